@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QApplication>
+
+#include <exception>
+
+// The application object. A failure that escapes any event handler ends here: the student is
+// told what failed, and the run ends with a non-zero exit code.
+class QuizApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    QuizApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // Shows the failure to the student, then ends the run.
+    static void reportFailure(std::exception_ptr failure);
+
+    static constexpr int failureExitCode = 1;
+};

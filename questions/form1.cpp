@@ -1,0 +1,89 @@
+#include "form1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace questions {
+
+using namespace screens;
+
+namespace {
+
+constexpr Rgb green{192, 255, 192};
+constexpr FontSpec question{Face::TimesNewRoman, 18, Bold};
+constexpr FontSpec option{Face::TimesNewRoman, 14.25, Bold};
+constexpr FontSpec button{Face::TimesNewRoman, 14.25, Regular};
+constexpr FontSpec box{Face::MsSansSerif, 18, Regular};
+
+constexpr std::array controls{
+    ControlRecord{.name = "Label1", .kind = ControlKind::Label,
+                  .caption = u"Чему равна площадь поверхности прямоугольного параллепипеда, если его измерения равны 6, 8 и 4 см?",
+                  .left = 360, .top = 120, .width = 10335, .height = 735, .tabIndex = 0,
+                  .font = question, .back = green, .fore = Rgb{0, 0, 0}},
+    ControlRecord{.name = "Option1", .kind = ControlKind::OptionButton, .caption = u"202",
+                  .left = 360, .top = 1200, .width = 975, .height = 615, .tabIndex = 2,
+                  .font = option, .back = green},
+    ControlRecord{.name = "Option2", .kind = ControlKind::OptionButton, .caption = u"208",
+                  .left = 1560, .top = 1200, .width = 855, .height = 615, .tabIndex = 3,
+                  .font = option, .back = green},
+    ControlRecord{.name = "Option3", .kind = ControlKind::OptionButton, .caption = u"192",
+                  .left = 2640, .top = 1200, .width = 975, .height = 615, .tabIndex = 4,
+                  .font = option, .back = green},
+    ControlRecord{.name = "Option4", .kind = ControlKind::OptionButton, .caption = u"104",
+                  .left = 3840, .top = 1200, .width = 855, .height = 615, .tabIndex = 5,
+                  .font = option, .back = green},
+    ControlRecord{.name = "Command1", .kind = ControlKind::PushButton, .caption = u"результат",
+                  .left = 5040, .top = 1200, .width = 1575, .height = 735, .tabIndex = 6,
+                  .font = button},
+    ControlRecord{.name = "Text1", .kind = ControlKind::TextBox,
+                  .left = 5040, .top = 2160, .width = 1815, .height = 675, .tabIndex = 7,
+                  .font = box, .accessibleName = u"Результат"},
+    ControlRecord{.name = "Command2", .kind = ControlKind::PushButton, .caption = u"ответ",
+                  .left = 7800, .top = 1200, .width = 1455, .height = 735, .tabIndex = 8,
+                  .font = button},
+    ControlRecord{.name = "Text2", .kind = ControlKind::TextBox,
+                  .left = 7800, .top = 2100, .width = 1695, .height = 675, .tabIndex = 9,
+                  .font = box, .accessibleName = u"Правильный ответ"},
+    ControlRecord{.name = "Command3", .kind = ControlKind::PushButton,
+                  .caption = u"следующий вопрос",
+                  .left = 7440, .top = 3720, .width = 3015, .height = 735, .tabIndex = 10,
+                  .font = button},
+    ControlRecord{.name = "Image1", .kind = ControlKind::Image,
+                  .left = 600, .top = 2400, .width = 2610, .height = 2730,
+                  .picture = u":/resources/question1.jpg",
+                  .accessibleName = u"Рисунок: прямоугольный параллелепипед с измерениями 6, 8 и 4 см"},
+};
+
+constexpr ScreenDescription description{
+    .window = {.name = "Form1", .title = u"вопрос 1", .designWidth = 11025,
+               .designHeight = 9015, .background = green},
+    .controls = controls,
+};
+
+static_assert(isWellFormed(description));
+static_assert(controlsReach(controls) == TwipsSize{10695, 5130});
+
+} // namespace
+
+Form1::Form1() : Screen(description)
+{
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::command1Clicked);
+    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form1::command2Clicked);
+    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::nextQuestion);
+}
+
+void Form1::command1Clicked()
+{
+    const bool right = control<QRadioButton>("Option2")->isChecked();
+    control<QLineEdit>("Text1")->setText(right ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
+}
+
+void Form1::command2Clicked()
+{
+    control<QLineEdit>("Text2")->setText(QStringLiteral("208"));
+}
+
+} // namespace questions

@@ -1,0 +1,95 @@
+#include "form3.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+
+namespace questions {
+
+using namespace screens;
+
+namespace {
+
+constexpr Rgb magenta{255, 192, 255};
+constexpr Rgb darkBlue{0, 0, 192};
+constexpr FontSpec box{Face::MsSansSerif, 18, Regular};
+
+constexpr std::array controls{
+    ControlRecord{.name = "Label1", .kind = ControlKind::Label,
+                  .caption = u"Найти сумму длин всех ребер параллелепипеда, если длина 9 см, ширина 3 см, высота 7 см",
+                  .left = 480, .top = 360, .width = 9975, .height = 855, .tabIndex = 0,
+                  .font = {Face::TimesNewRoman, 18, Bold}, .back = magenta, .fore = darkBlue},
+    ControlRecord{.name = "Label2", .kind = ControlKind::Label, .caption = u"Ответ:",
+                  .left = 480, .top = 1560, .width = 975, .height = 735, .tabIndex = 1,
+                  .font = {Face::TimesNewRoman, 15.75, Bold}, .back = magenta, .fore = darkBlue,
+                  .alignment = Alignment::Right},
+    ControlRecord{.name = "Text1", .kind = ControlKind::TextBox,
+                  .left = 1920, .top = 1680, .width = 1455, .height = 735, .tabIndex = 2,
+                  .font = box, .accessibleName = u"Ответ"},
+    ControlRecord{.name = "Command1", .kind = ControlKind::PushButton, .caption = u"результат",
+                  .left = 4080, .top = 1680, .width = 3255, .height = 735, .tabIndex = 3,
+                  .font = {Face::TimesNewRoman, 14.25, Regular}},
+    ControlRecord{.name = "Text2", .kind = ControlKind::TextBox,
+                  .left = 7680, .top = 1680, .width = 2295, .height = 735, .tabIndex = 4,
+                  .font = box, .accessibleName = u"Результат"},
+    ControlRecord{.name = "Command3", .kind = ControlKind::PushButton, .caption = u"выход",
+                  .left = 3720, .top = 4680, .width = 3015, .height = 855, .tabIndex = 5,
+                  .font = {Face::TimesNewRoman, 18, Bold, true}},
+};
+
+constexpr ScreenDescription description{
+    .window = {.name = "Form3", .title = u"вопрос 3", .designWidth = 4680,
+               .designHeight = 3090, .background = magenta},
+    .controls = controls,
+};
+
+static_assert(isWellFormed(description));
+static_assert(controlsReach(controls) == TwipsSize{10455, 5535});
+
+} // namespace
+
+std::optional<double> toNumber(const QString &text, const QLocale &locale)
+{
+    QLocale strict = locale;
+    strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = strict.toDouble(text.trimmed(), &ok);
+    // QLocale takes "inf" and "nan" for numbers; to a student they are letters.
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+Form3::Form3() : Screen(description)
+{
+    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form3::command1Clicked);
+    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form3::exitRequested);
+}
+
+void Form3::command1Clicked()
+{
+    constexpr double expected = 76; // 4 * (9 + 3 + 7)
+    QLineEdit *answer = control<QLineEdit>("Text1");
+    const std::optional<double> number = toNumber(answer->text());
+    if (!number) {
+        // Not a number is a slip to correct, not a reason to end the run: say so and go back.
+        auto *warning = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
+                                        QStringLiteral("Ответ должен быть числом."),
+                                        QMessageBox::NoButton, window());
+        warning->addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
+        warning->setInformativeText(QStringLiteral("Введите число цифрами, например 12 или %1.")
+                                            .arg(QLocale().toString(3.5)));
+        warning->setAttribute(Qt::WA_DeleteOnClose);
+        warning->setWindowModality(Qt::WindowModal);
+        connect(warning, &QDialog::finished, answer, [answer] { answer->setFocus(); });
+        warning->open();
+        return;
+    }
+    control<QLineEdit>("Text2")->setText(*number == expected ? QStringLiteral("верно")
+                                                             : QStringLiteral("не верное"));
+}
+
+} // namespace questions

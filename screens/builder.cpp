@@ -1,0 +1,168 @@
+#include "builder.h"
+
+#include "fonts.h"
+#include "screenwindow.h"
+#include "wrappingcheckbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <stdexcept>
+#include <vector>
+
+namespace screens {
+
+namespace {
+
+QColor toColor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QString toQString(std::string_view ascii)
+{
+    return QString::fromLatin1(ascii.data(), qsizetype(ascii.size()));
+}
+
+Qt::Alignment toQt(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Left:
+        return Qt::AlignLeft;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Centre:
+        return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
+// Labels, check boxes and option buttons fill their rectangle with their back colour; unset
+// colours are the system's button colours.
+void applyColours(QWidget *control, const ControlRecord &record)
+{
+    QPalette palette = control->palette();
+    palette.setColor(control->backgroundRole(),
+                     record.back ? toColor(*record.back) : palette.color(QPalette::Button));
+    palette.setColor(control->foregroundRole(),
+                     record.fore ? toColor(*record.fore) : palette.color(QPalette::ButtonText));
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QWidget *createLabel(const ControlRecord &record, QWidget *window)
+{
+    auto *label = new QLabel(window);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(record.caption.toString());
+    label->setWordWrap(true);
+    label->setAlignment(toQt(record.alignment) | Qt::AlignTop);
+    applyColours(label, record);
+    return label;
+}
+
+QWidget *createImage(const ControlRecord &record, QWidget *window)
+{
+    const QPixmap picture(record.picture.toString());
+    if (picture.isNull())
+        throw std::runtime_error("cannot load the picture " + record.picture.toString().toStdString());
+    auto *image = new QLabel(window);
+    image->setPixmap(picture);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return image;
+}
+
+QWidget *createPushButton(const ControlRecord &record, QWidget *window)
+{
+    auto *button = new QPushButton(record.caption.toString(), window);
+    // Enter and Escape press no button on these screens.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QWidget *createCheckBox(const ControlRecord &record, QWidget *window)
+{
+    auto *box = new WrappingCheckBox(record.caption.toString(), window);
+    box->setTristate(false);
+    applyColours(box, record);
+    return box;
+}
+
+// Option buttons of one window share their parent, so Qt makes them one exclusive group.
+QWidget *createOptionButton(const ControlRecord &record, QWidget *window)
+{
+    auto *option = new QRadioButton(record.caption.toString(), window);
+    applyColours(option, record);
+    return option;
+}
+
+QWidget *createControl(const ControlRecord &record, QWidget *window)
+{
+    switch (record.kind) {
+    case ControlKind::Label:
+        return createLabel(record, window);
+    case ControlKind::TextBox:
+        return new QLineEdit(window);
+    case ControlKind::PushButton:
+        return createPushButton(record, window);
+    case ControlKind::CheckBox:
+        return createCheckBox(record, window);
+    case ControlKind::OptionButton:
+        return createOptionButton(record, window);
+    case ControlKind::Image:
+        return createImage(record, window);
+    }
+    return nullptr;
+}
+
+void setFocusOrder(const ScreenDescription &screen, const std::vector<QWidget *> &controls)
+{
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < screen.controls.size(); ++i)
+        if (takesFocus(screen.controls[i].kind))
+            order.push_back(i);
+    std::ranges::sort(order, {}, [&](std::size_t i) { return screen.controls[i].tabIndex; });
+    if (order.empty())
+        return;
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(controls[order[i - 1]], controls[order[i]]);
+    controls[order.front()]->setFocus();
+}
+
+} // namespace
+
+QSize toPixels(TwipsSize size)
+{
+    return {twipsToPixels(size.width), twipsToPixels(size.height)};
+}
+
+std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
+{
+    auto window = std::make_unique<ScreenWindow>(toColor(screen.window.background));
+    window->setObjectName(toQString(screen.window.name));
+    window->setWindowTitle(screen.window.title.toString());
+    window->resize(toPixels(openingClientSize(screen)));
+    window->setMinimumSize(toPixels(controlsReach(screen.controls)));
+
+    std::vector<QWidget *> controls;
+    controls.reserve(screen.controls.size());
+    for (const ControlRecord &record : screen.controls) {
+        QWidget *control = createControl(record, window.get());
+        control->setObjectName(toQString(record.name));
+        control->setGeometry(twipsToPixels(record.left), twipsToPixels(record.top),
+                             twipsToPixels(record.width), twipsToPixels(record.height));
+        if (record.kind != ControlKind::Image)
+            control->setFont(fontFor(record.font));
+        if (!record.accessibleName.isEmpty())
+            control->setAccessibleName(record.accessibleName.toString());
+        controls.push_back(control);
+    }
+    setFocusOrder(screen, controls);
+    return window;
+}
+
+} // namespace screens

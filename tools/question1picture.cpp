@@ -1,0 +1,114 @@
+// Draws the picture of question 1: a 6 x 8 x 4 box in oblique view on squared paper.
+// Usage: question1-picture OUTPUT.jpg   (the result is committed as resources/question1.jpg)
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+constexpr QSize pictureSize(174, 182);
+constexpr int square = 13;
+constexpr QPoint gridOrigin(4, 5);
+constexpr int dotsPerMeterAt96Dpi = 3780; // 96 dpi once the JPEG writer rounds it
+const QColor gridColor(214, 214, 214);
+const QColor edgeColor(0, 96, 96);
+
+void drawSquaredPaper(QPainter &painter)
+{
+    painter.fillRect(QRect(QPoint(0, 0), pictureSize), Qt::white);
+    painter.setPen(gridColor);
+    for (int x = gridOrigin.x(); x <= 160; x += square)
+        painter.drawLine(x, 0, x, pictureSize.height() - 4);
+    for (int y = gridOrigin.y(); y <= 174; y += square)
+        painter.drawLine(0, y, pictureSize.width() - 1, y);
+}
+
+// Three pixels high along the bottom edge, darkest at the left.
+void drawShadow(QPainter &painter)
+{
+    QLinearGradient gradient(0, 0, pictureSize.width(), 0);
+    gradient.setColorAt(0, QColor(120, 120, 120));
+    gradient.setColorAt(1, QColor(225, 225, 225));
+    painter.fillRect(0, pictureSize.height() - 3, pictureSize.width(), 3, gradient);
+}
+
+void drawBox(QPainter &painter)
+{
+    const QRect front(QPoint(30, 70), QPoint(121, 135));
+    const QPoint depth(2 * square, -2 * square);
+    const QRect back = front.translated(depth);
+
+    QPen solid(edgeColor, 1);
+    painter.setPen(solid);
+    painter.drawLine(front.topLeft(), front.topRight());
+    painter.drawLine(front.topRight(), front.bottomRight());
+    painter.drawLine(front.bottomRight(), front.bottomLeft());
+    painter.drawLine(front.bottomLeft(), front.topLeft());
+    painter.drawLine(back.topLeft(), back.topRight());
+    painter.drawLine(back.topRight(), back.bottomRight());
+    painter.drawLine(front.topLeft(), back.topLeft());
+    painter.drawLine(front.topRight(), back.topRight());
+    painter.drawLine(front.bottomRight(), back.bottomRight());
+
+    // The hidden edges: 4 pixels drawn, 3 left out, each starting at the hidden corner.
+    QPen dashed = solid;
+    dashed.setDashPattern({4, 3});
+    dashed.setCapStyle(Qt::FlatCap);
+    painter.setPen(dashed);
+    painter.drawLine(back.bottomLeft(), back.topLeft());
+    painter.drawLine(back.bottomLeft(), back.bottomRight());
+    painter.drawLine(back.bottomLeft(), front.bottomLeft());
+}
+
+void drawDimension(QPainter &painter, QPoint centre, const QString &digit)
+{
+    const QRect patch(centre - QPoint(5, 7), QSize(11, 15));
+    painter.fillRect(patch, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(patch, Qt::AlignCenter, digit);
+}
+
+QImage drawPicture()
+{
+    QImage image(pictureSize, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeterAt96Dpi);
+    image.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+    QPainter painter(&image);
+    drawSquaredPaper(painter);
+    drawShadow(painter);
+    drawBox(painter);
+
+    QFont digits(QStringLiteral("Liberation Sans"));
+    digits.setPixelSize(16); // digits of about 12 pixels
+    painter.setFont(digits);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawDimension(painter, QPoint(78, 151), QStringLiteral("8"));
+    drawDimension(painter, QPoint(143, 127), QStringLiteral("4"));
+    drawDimension(painter, QPoint(89, 98), QStringLiteral("6"));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A generator needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: question1-picture OUTPUT.jpg\n");
+        return 2;
+    }
+    QImageWriter writer(QString::fromLocal8Bit(argv[1]), "jpeg");
+    writer.setQuality(95);
+    if (!writer.write(drawPicture())) {
+        std::fprintf(stderr, "cannot write %s: %s\n", argv[1], qPrintable(writer.errorString()));
+        return 1;
+    }
+    return 0;
+}
