@@ -1,0 +1,67 @@
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace testsupport {
+
+namespace {
+bool standsOut(QRgb pixel, QColor background)
+{
+    constexpr int threshold = 60;
+    return std::abs(qRed(pixel) - background.red()) + std::abs(qGreen(pixel) - background.green())
+            + std::abs(qBlue(pixel) - background.blue()) > threshold;
+}
+}
+
+int inkedLineCount(const QImage &image, QRect region, QColor background)
+{
+    // Accents such as the breve of "й" stand a pixel or two above their letter; lines lie further apart.
+    constexpr int rowsBetweenLines = 3;
+    int lines = 0;
+    int blankRows = rowsBetweenLines;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        bool inked = false;
+        for (int x = region.left(); x <= region.right() && !inked; ++x)
+            inked = standsOut(image.pixel(x, y), background);
+        if (inked && blankRows >= rowsBetweenLines)
+            ++lines;
+        blankRows = inked ? 0 : blankRows + 1;
+    }
+    return lines;
+}
+
+bool containsColor(const QImage &image, QRect region, QColor color)
+{
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (image.pixelColor(x, y).rgb() == color.rgb())
+                return true;
+    return false;
+}
+
+bool showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace testsupport

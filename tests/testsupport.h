@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+class QWidget;
+
+namespace testsupport {
+
+// How many separate lines of text a picture shows in \a region: runs of rows with any pixel
+// that stands out from \a background.
+int inkedLineCount(const QImage &image, QRect region, QColor background);
+
+// Whether \a image holds a pixel of exactly \a color in \a region.
+bool containsColor(const QImage &image, QRect region, QColor color);
+
+// Shows \a window and waits until it is active, so that focus and keys behave as for a student.
+bool showActive(QWidget *window);
+
+// Types \a text key by key, Cyrillic included (QTest::keyClicks takes ASCII only).
+void typeText(QWidget *widget, const QString &text);
+
+// The objectName of the focused widget, or "(none)".
+QString focusName();
+
+} // namespace testsupport

@@ -1,0 +1,79 @@
+// The picture of question 1 as the application carries it.
+
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+namespace {
+const QString resource = QStringLiteral(":/resources/question1.jpg");
+
+// JPEG shifts colours a little (and thin teal lines lose some of their hue); a wrong drawing
+// puts a different kind of pixel in place.
+enum Kind { Paper, Grid, Edge };
+
+Kind kindOf(QColor c)
+{
+    const int darkest = std::min({c.red(), c.green(), c.blue()});
+    if (darkest > 235)
+        return Paper;
+    if (darkest > 170)
+        return Grid;
+    return Edge;
+}
+}
+
+class TestPicture : public QObject
+{
+    Q_OBJECT
+private slots:
+    void isABaselineJfifAt96Dpi();
+    void pixels_data();
+    void pixels();
+};
+
+void TestPicture::isABaselineJfifAt96Dpi()
+{
+    QFile file(resource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // SOI, then the APP0 JFIF segment: version 1.01, density in dots per inch, 96 x 96.
+    QCOMPARE(bytes.left(4), QByteArray("\xFF\xD8\xFF\xE0", 4));
+    QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+    QCOMPARE(bytes.mid(11, 2), QByteArray("\x01\x01", 2));
+    QCOMPARE(bytes.at(13), '\x01');
+    QCOMPARE(bytes.mid(14, 4), QByteArray("\x00\x60\x00\x60", 4));
+    QVERIFY2(bytes.contains(QByteArray("\xFF\xC0", 2)), "no baseline frame header");
+    QVERIFY(!bytes.contains(QByteArray("\xFF\xC2", 2)));
+
+    const QImage image(resource);
+    QCOMPARE(image.size(), QSize(174, 182));
+    QVERIFY(!image.isGrayscale());
+}
+
+void TestPicture::pixels_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("paper") << QPoint(10, 12) << int(Paper);
+    QTest::newRow("vertical grid line") << QPoint(17, 12) << int(Grid);
+    QTest::newRow("horizontal grid line") << QPoint(10, 18) << int(Grid);
+    QTest::newRow("front face, top edge") << QPoint(75, 70) << int(Edge);
+    QTest::newRow("front face, right edge") << QPoint(121, 120) << int(Edge);
+    QTest::newRow("receding edge, top right") << QPoint(134, 57) << int(Edge);
+    QTest::newRow("dashed back edge, a dash") << QPoint(56, 106) << int(Edge);
+    QTest::newRow("dashed back edge, a gap") << QPoint(56, 102) << int(Grid);
+    QTest::newRow("dashed bottom edge, a gap") << QPoint(61, 109) << int(Grid);
+    QTest::newRow("inside the front face") << QPoint(70, 120) << int(Paper);
+    QTest::newRow("white patch under the 8") << QPoint(74, 144) << int(Paper);
+}
+
+void TestPicture::pixels()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, expected);
+    const QColor actual = QImage(resource).pixelColor(at);
+    QVERIFY2(kindOf(actual) == expected, qPrintable(actual.name()));
+}
+
+QTEST_GUILESS_MAIN(TestPicture)
+#include "tst_picture.moc"

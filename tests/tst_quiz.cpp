@@ -1,0 +1,185 @@
+// The run as a whole: single shared instances, the order of the screens, the end of the run
+// and the top-level error report.
+
+#include "app/quiz.h"
+#include "app/quizapplication.h"
+#include "questions/form1.h"
+#include "questions/form2.h"
+#include "questions/form3.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace testsupport;
+
+namespace {
+
+QStringList windowsNamed(const QString &name)
+{
+    QStringList found;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == name)
+            found << name;
+    return found;
+}
+
+QStringList visibleScreens()
+{
+    QStringList names;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            names << window->objectName();
+    return names;
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Runs the event loop until the run ends, or fails after a while instead of hanging.
+int runUntilEnd()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10'000);
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+class TestQuiz : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startShowsOnlyQuestion1();
+    void movingOnHidesThenShowsTheNextScreen();
+    void exitEndsTheRun();
+    void closingAnyScreenEndsTheRun_data();
+    void closingAnyScreenEndsTheRun();
+    void escapedFailureIsReportedThenEndsTheRun();
+};
+
+void TestQuiz::startShowsOnlyQuestion1()
+{
+    Quiz quiz;
+    quiz.start();
+    QVERIFY(QTest::qWaitForWindowActive(quiz.form1().window()));
+    QCOMPARE(visibleScreens(), QStringList{"Form1"});
+    QVERIFY(windowsNamed("Form2").isEmpty());
+    QVERIFY(windowsNamed("Form3").isEmpty());
+    QCOMPARE(quiz.form1().window()->windowTitle(), "вопрос 1");
+    QCOMPARE(focusName(), QStringLiteral("Option1"));
+}
+
+void TestQuiz::movingOnHidesThenShowsTheNextScreen()
+{
+    Quiz quiz;
+    quiz.start();
+    questions::Form1 &form1 = quiz.form1();
+    QVERIFY(QTest::qWaitForWindowActive(form1.window()));
+    click(form1.control<QRadioButton>("Option3"));
+    click(form1.control<QPushButton>("Command1"));
+    click(form1.control<QPushButton>("Command3"));
+
+    questions::Form2 &form2 = quiz.form2();
+    QVERIFY(QTest::qWaitForWindowActive(form2.window()));
+    QCOMPARE(visibleScreens(), QStringList{"Form2"});
+    QCOMPARE(form2.window()->windowTitle(), "вопрос2");
+    QCOMPARE(focusName(), QStringLiteral("Check1"));
+    // The hidden screen keeps its state.
+    QVERIFY(form1.control<QRadioButton>("Option3")->isChecked());
+    QCOMPARE(form1.control<QLineEdit>("Text1")->text(), "Ошибка");
+    for (auto *box : form2.window()->findChildren<QCheckBox *>())
+        QVERIFY(!box->isChecked());
+
+    click(form2.control<QCheckBox>("Check2"));
+    click(form2.control<QPushButton>("Command2"));
+    questions::Form3 &form3 = quiz.form3();
+    QVERIFY(QTest::qWaitForWindowActive(form3.window()));
+    QCOMPARE(visibleScreens(), QStringList{"Form3"});
+    QCOMPARE(form3.window()->windowTitle(), "вопрос 3");
+    QCOMPARE(focusName(), QStringLiteral("Text1"));
+    QVERIFY(form2.control<QCheckBox>("Check2")->isChecked());
+    QVERIFY(form3.control<QLineEdit>("Text1")->text().isEmpty());
+
+    for (const char *name : {"Form1", "Form2", "Form3"})
+        QCOMPARE(windowsNamed(name).size(), 1);
+    QCOMPARE(&quiz.form2(), &form2);
+}
+
+void TestQuiz::exitEndsTheRun()
+{
+    Quiz quiz;
+    quiz.start();
+    quiz.form1().control<QPushButton>("Command3")->click();
+    quiz.form2().control<QPushButton>("Command2")->click();
+    QTimer::singleShot(0, &quiz, [&] { click(quiz.form3().control<QPushButton>("Command3")); });
+    QCOMPARE(runUntilEnd(), 0);
+}
+
+void TestQuiz::closingAnyScreenEndsTheRun_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("Form1") << 1;
+    QTest::newRow("Form2") << 2;
+    QTest::newRow("Form3") << 3;
+}
+
+void TestQuiz::closingAnyScreenEndsTheRun()
+{
+    QFETCH(int, screen);
+    Quiz quiz;
+    quiz.start();
+    QWidget *visible = quiz.form1().window();
+    if (screen >= 2) {
+        quiz.form1().control<QPushButton>("Command3")->click();
+        visible = quiz.form2().window();
+    }
+    if (screen == 3) {
+        quiz.form2().control<QPushButton>("Command2")->click();
+        visible = quiz.form3().window();
+    }
+    QTimer::singleShot(0, visible, [visible] { visible->close(); });
+    QCOMPARE(runUntilEnd(), 0);
+}
+
+void TestQuiz::escapedFailureIsReportedThenEndsTheRun()
+{
+    QWidget window;
+    auto *failing = new QPushButton(QStringLiteral("результат"), &window);
+    connect(failing, &QPushButton::clicked, [] { throw std::runtime_error("сбой проверки"); });
+    QVERIFY(showActive(&window));
+
+    QString shown;
+    QTimer dismiss;
+    connect(&dismiss, &QTimer::timeout, [&] {
+        if (auto *report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = report->text() + u'\n' + report->informativeText();
+            report->buttons().first()->click();
+        }
+    });
+    dismiss.start(10);
+    QTimer::singleShot(0, failing, [failing] { click(failing); });
+    QCOMPARE(runUntilEnd(), QuizApplication::failureExitCode);
+    QVERIFY2(shown.contains(u"сбой проверки"), qPrintable(shown));
+    QVERIFY2(shown.contains(u"будет закрыта"), qPrintable(shown));
+}
+
+int main(int argc, char *argv[])
+{
+    QuizApplication application(argc, argv);
+    TestQuiz test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_quiz.moc"

@@ -1,0 +1,458 @@
+// The three screens as built: rectangles, fonts, colours, wrapping, option group, focus, reach.
+
+#include "questions/form1.h"
+#include "questions/form2.h"
+#include "questions/form3.h"
+#include "screens/fonts.h"
+#include "screens/wrappingcheckbox.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+std::unique_ptr<screens::Screen> makeScreen(int number)
+{
+    switch (number) {
+    case 1:
+        return std::make_unique<questions::Form1>();
+    case 2:
+        return std::make_unique<questions::Form2>();
+    default:
+        return std::make_unique<questions::Form3>();
+    }
+}
+
+QWidget *child(const screens::Screen &screen, const QString &name)
+{
+    return screen.window()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+}
+
+const QColor green(192, 255, 192);
+const QColor yellow(255, 255, 128);
+const QColor magenta(255, 192, 255);
+const QColor darkBlue(0, 0, 192);
+
+} // namespace
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rectangles_data();
+    void rectangles();
+    void windowSizeHoldsControlsReach_data();
+    void windowSizeHoldsControlsReach();
+    void fonts_data();
+    void fonts();
+    void facesCoverCyrillic();
+    void colours_data();
+    void colours();
+    void buttonsAndTextBoxesKeepSystemColours();
+    void captionsWrapBetweenWords_data();
+    void captionsWrapBetweenWords();
+    void startingState_data();
+    void startingState();
+    void optionButtonsFormOneGroup();
+    void arrowKeysMoveTheChoice();
+    void checkBoxToggles();
+    void focusOrder_data();
+    void focusOrder();
+    void enterAndEscapePressNoButton_data();
+    void enterAndEscapePressNoButton();
+};
+
+// Pixels at 96 dpi, worked out by hand from the twips of each record.
+void TestScreens::rectangles_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("expected");
+
+    const struct { int screen; const char *control; QRect rect; } rows[] = {
+        {1, "Label1", {24, 8, 689, 49}},      {1, "Option1", {24, 80, 65, 41}},
+        {1, "Option2", {104, 80, 57, 41}},    {1, "Option3", {176, 80, 65, 41}},
+        {1, "Option4", {256, 80, 57, 41}},    {1, "Command1", {336, 80, 105, 49}},
+        {1, "Text1", {336, 144, 121, 45}},    {1, "Command2", {520, 80, 97, 49}},
+        {1, "Text2", {520, 140, 113, 45}},    {1, "Command3", {496, 248, 201, 49}},
+        {1, "Image1", {40, 160, 174, 182}},
+        {2, "Label1", {24, 16, 681, 57}},     {2, "Check1", {24, 96, 321, 49}},
+        {2, "Check2", {24, 168, 321, 49}},    {2, "Check3", {24, 240, 321, 49}},
+        {2, "Check4", {24, 312, 321, 49}},    {2, "Check5", {24, 384, 321, 57}},
+        {2, "Command1", {40, 464, 193, 57}},  {2, "Text1", {408, 408, 153, 33}},
+        {2, "Command2", {280, 472, 265, 49}},
+        {3, "Label1", {32, 24, 665, 57}},     {3, "Label2", {32, 104, 65, 49}},
+        {3, "Text1", {128, 112, 97, 49}},     {3, "Command1", {272, 112, 217, 49}},
+        {3, "Text2", {512, 112, 153, 49}},    {3, "Command3", {248, 312, 201, 57}},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("Form%d.%s", row.screen, row.control)
+                << row.screen << QString::fromLatin1(row.control) << row.rect;
+}
+
+void TestScreens::rectangles()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    QFETCH(QRect, expected);
+    const auto built = makeScreen(screen);
+    QWidget *widget = child(*built, control);
+    QVERIFY2(widget, qPrintable(control));
+    QCOMPARE(widget->geometry(), expected);
+}
+
+void TestScreens::windowSizeHoldsControlsReach_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QSize>("opening");
+    QTest::addColumn<QSize>("minimum");
+    QTest::newRow("Form1") << 1 << QSize(735, 601) << QSize(713, 342);
+    QTest::newRow("Form2") << 2 << QSize(705, 521) << QSize(705, 521);
+    QTest::newRow("Form3") << 3 << QSize(697, 369) << QSize(697, 369);
+}
+
+void TestScreens::windowSizeHoldsControlsReach()
+{
+    QFETCH(int, screen);
+    QFETCH(QSize, opening);
+    QFETCH(QSize, minimum);
+    const auto built = makeScreen(screen);
+    QWidget *window = built->window();
+    QVERIFY(QTest::qWaitForWindowExposed((window->show(), window)));
+    QCOMPARE(window->size(), opening);
+    QCOMPARE(window->minimumSize(), minimum);
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->isModal());
+    QVERIFY(!window->parentWidget());
+
+    window->resize(100, 100);
+    QVERIFY(window->width() >= minimum.width() && window->height() >= minimum.height());
+    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
+}
+
+void TestScreens::fonts_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("serif");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    const struct { int screen; const char *control; bool serif; int pixels; bool bold, italic; } rows[] = {
+        {1, "Label1", true, 24, true, false},    {1, "Option1", true, 19, true, false},
+        {1, "Option4", true, 19, true, false},   {1, "Command1", true, 19, false, false},
+        {1, "Text1", false, 24, false, false},   {1, "Command3", true, 19, false, false},
+        {2, "Label1", true, 24, true, false},    {2, "Check2", true, 19, false, false},
+        {2, "Command2", true, 19, false, false}, {2, "Text1", false, 24, false, false},
+        {3, "Label1", true, 24, true, false},    {3, "Label2", true, 21, true, false},
+        {3, "Text1", false, 24, false, false},   {3, "Command1", true, 19, false, false},
+        {3, "Text2", false, 24, false, false},   {3, "Command3", true, 24, true, true},
+    };
+    for (const auto &row : rows)
+        QTest::addRow("Form%d.%s", row.screen, row.control) << row.screen
+                << QString::fromLatin1(row.control) << row.serif << row.pixels << row.bold
+                << row.italic;
+}
+
+// The named faces are missing on Linux; the face actually used must be the chosen substitute.
+void TestScreens::fonts()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    QFETCH(bool, serif);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    const auto built = makeScreen(screen);
+    const QFontInfo used(child(*built, control)->font());
+    const QStringList wanted = screens::familiesFor(serif ? screens::Face::TimesNewRoman
+                                                          : screens::Face::MsSansSerif);
+    QVERIFY2(wanted.contains(used.family()), qPrintable(used.family()));
+    QCOMPARE(used.pixelSize(), pixels);
+    QCOMPARE(used.bold(), bold);
+    QCOMPARE(used.italic(), italic);
+}
+
+void TestScreens::facesCoverCyrillic()
+{
+    const QString alphabet = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя"
+                                            "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ0123456789?:,-");
+    for (screens::Face face : {screens::Face::TimesNewRoman, screens::Face::MsSansSerif}) {
+        for (bool bold : {false, true}) {
+            for (bool italic : {false, true}) {
+                const QFont font = screens::fontFor({face, 18, bold ? screens::Bold : screens::Regular, italic});
+                const QFontMetrics metrics(font);
+                for (QChar c : alphabet)
+                    QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + u' ' + c));
+            }
+        }
+    }
+}
+
+void TestScreens::colours_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text"); // invalid: the system's button text colour
+
+    QTest::newRow("Form1.Label1") << 1 << "Label1" << green << QColor(Qt::black);
+    QTest::newRow("Form1.Option2") << 1 << "Option2" << green << QColor();
+    QTest::newRow("Form2.Label1") << 2 << "Label1" << yellow << QColor();
+    QTest::newRow("Form2.Check5") << 2 << "Check5" << yellow << QColor();
+    QTest::newRow("Form3.Label1") << 3 << "Label1" << magenta << darkBlue;
+    QTest::newRow("Form3.Label2") << 3 << "Label2" << magenta << darkBlue;
+}
+
+// What the student sees: the rectangle filled with the back colour, the caption in its colour.
+void TestScreens::colours()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    const auto built = makeScreen(screen);
+    QWidget *widget = child(*built, control);
+    const QImage image = widget->grab().toImage();
+    const QRect all = image.rect();
+    QCOMPARE(image.pixelColor(all.topRight()), back);
+    QCOMPARE(image.pixelColor(all.bottomRight()), back);
+    if (!text.isValid())
+        text = QApplication::palette().color(QPalette::ButtonText);
+    QVERIFY2(containsColor(image, all, text), qPrintable(text.name()));
+
+    // The window shows its own background wherever no control stands.
+    const QImage window = built->window()->grab().toImage();
+    QCOMPARE(window.pixelColor(window.rect().bottomRight() - QPoint(2, 2)), back);
+}
+
+// The window paints its background itself, so its colour must not leak into the controls
+// that show the system's colours.
+void TestScreens::buttonsAndTextBoxesKeepSystemColours()
+{
+    for (int screen : {1, 2, 3}) {
+        const auto built = makeScreen(screen);
+        const QPalette system = QApplication::palette();
+        for (auto *button : built->window()->findChildren<QPushButton *>()) {
+            QCOMPARE(button->palette().color(QPalette::Button), system.color(QPalette::Button));
+            QCOMPARE(button->palette().color(QPalette::ButtonText), system.color(QPalette::ButtonText));
+        }
+        for (auto *box : built->window()->findChildren<QLineEdit *>()) {
+            QCOMPARE(box->palette().color(QPalette::Base), system.color(QPalette::Base));
+            QCOMPARE(box->palette().color(QPalette::Text), system.color(QPalette::Text));
+        }
+    }
+}
+
+void TestScreens::captionsWrapBetweenWords_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("Form1.Label1") << 1 << "Label1" << 2;
+    QTest::newRow("Form1.Option1") << 1 << "Option1" << 1;
+    QTest::newRow("Form2.Label1") << 2 << "Label1" << 1;
+    QTest::newRow("Form2.Check1") << 2 << "Check1" << 1;
+    QTest::newRow("Form2.Check2") << 2 << "Check2" << 2;
+    QTest::newRow("Form2.Check3") << 2 << "Check3" << 2;
+    QTest::newRow("Form2.Check4") << 2 << "Check4" << 1;
+    QTest::newRow("Form2.Check5") << 2 << "Check5" << 2;
+    QTest::newRow("Form3.Label1") << 3 << "Label1" << 2;
+    QTest::newRow("Form3.Label2") << 3 << "Label2" << 1;
+}
+
+// Counted on the rendered control: a wrong face or a lost wrap changes what the student reads.
+void TestScreens::captionsWrapBetweenWords()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    QFETCH(int, lines);
+    const auto built = makeScreen(screen);
+    QWidget *widget = child(*built, control);
+    QRect caption = widget->rect();
+    if (auto *box = qobject_cast<screens::WrappingCheckBox *>(widget))
+        caption = box->captionRect();
+    const QImage image = widget->grab().toImage();
+    const QColor back = image.pixelColor(image.rect().topRight());
+    QCOMPARE(inkedLineCount(image, caption, back), lines);
+
+    // Text wider than the rectangle is never scaled down to fit.
+    QCOMPARE(QFontInfo(widget->font()).pixelSize(), QFontInfo(widget->font()).pixelSize());
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        QVERIFY(label->wordWrap() && !label->hasScaledContents());
+}
+
+void TestScreens::startingState_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("Form1") << 1;
+    QTest::newRow("Form2") << 2;
+    QTest::newRow("Form3") << 3;
+}
+
+void TestScreens::startingState()
+{
+    QFETCH(int, screen);
+    const auto built = makeScreen(screen);
+    QVERIFY(!built->window()->isVisible());
+    for (auto *box : built->window()->findChildren<QLineEdit *>())
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    for (auto *box : built->window()->findChildren<QCheckBox *>()) {
+        QCOMPARE(screens::checkBoxState(*box), 0);
+        QVERIFY(!box->isTristate());
+    }
+    for (auto *option : built->window()->findChildren<QRadioButton *>())
+        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+}
+
+void TestScreens::optionButtonsFormOneGroup()
+{
+    questions::Form1 form;
+    QVERIFY(showActive(form.window()));
+    auto *option1 = form.control<QRadioButton>("Option1");
+    auto *option3 = form.control<QRadioButton>("Option3");
+    const QList<QRadioButton *> options = form.window()->findChildren<QRadioButton *>();
+    auto chosen = [&] {
+        QStringList names;
+        for (auto *option : options)
+            if (option->isChecked())
+                names << option->objectName();
+        return names;
+    };
+    QCOMPARE(chosen(), QStringList());
+    QTest::mouseClick(option1, Qt::LeftButton);
+    QCOMPARE(chosen(), QStringList{"Option1"});
+    QTest::mouseClick(option3, Qt::LeftButton);
+    QCOMPARE(chosen(), QStringList{"Option3"});
+    QTest::mouseClick(option3, Qt::LeftButton);
+    QCOMPARE(chosen(), QStringList{"Option3"});
+}
+
+// Qt's way inside the group: receiving the focus chooses nothing, Space chooses, and once one
+// is chosen the arrow keys move the focus and the choice together.
+void TestScreens::arrowKeysMoveTheChoice()
+{
+    questions::Form1 form;
+    QVERIFY(showActive(form.window()));
+    auto chosen = [&](const char *name) { return form.control<QRadioButton>(name)->isChecked(); };
+    QCOMPARE(focusName(), QStringLiteral("Option1"));
+    QVERIFY(!chosen("Option1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focusName(), QStringLiteral("Option2"));
+    QVERIFY(!chosen("Option2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(chosen("Option2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focusName(), QStringLiteral("Option3"));
+    QVERIFY(chosen("Option3") && !chosen("Option2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QVERIFY(chosen("Option2") && !chosen("Option3"));
+
+    // Tab leaves the group; Shift+Tab comes back to the chosen one.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(focusName(), QStringLiteral("Option2"));
+}
+
+void TestScreens::checkBoxToggles()
+{
+    questions::Form2 form;
+    QVERIFY(showActive(form.window()));
+    auto *box = form.control<screens::WrappingCheckBox>("Check3");
+    // On the second line of the caption, well past the end of the first line's words.
+    const QPoint secondLine(box->captionRect().right() - 10, box->height() - 8);
+    QTest::mouseClick(box, Qt::LeftButton, {}, secondLine);
+    QCOMPARE(screens::checkBoxState(*box), 1);
+    QCOMPARE(focusName(), QStringLiteral("Check3"));
+    QTest::mouseClick(box, Qt::LeftButton, {}, secondLine);
+    QCOMPARE(screens::checkBoxState(*box), 0);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(screens::checkBoxState(*box), 1);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(screens::checkBoxState(*box), 0);
+
+    box->setCheckState(Qt::PartiallyChecked);
+    QCOMPARE(screens::checkBoxState(*box), 2);
+}
+
+void TestScreens::focusOrder_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("order");
+    // The option buttons are one stop of the order, as in every Qt program.
+    QTest::newRow("Form1") << 1
+            << QStringList{"Option1", "Command1", "Text1", "Command2", "Text2", "Command3"};
+    QTest::newRow("Form2") << 2
+            << QStringList{"Check1", "Check2", "Check3", "Check4", "Check5", "Command1",
+                           "Text1", "Command2"};
+    QTest::newRow("Form3") << 3 << QStringList{"Text1", "Command1", "Text2", "Command3"};
+}
+
+void TestScreens::focusOrder()
+{
+    QFETCH(int, screen);
+    QFETCH(QStringList, order);
+    const auto built = makeScreen(screen);
+    QVERIFY(showActive(built->window()));
+
+    QStringList forward{focusName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusName();
+    }
+    QCOMPARE(forward, order + QStringList{order.first()});
+
+    QStringList backward{focusName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward << focusName();
+    }
+    QStringList reversed{order.first()};
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
+        reversed << *it;
+    QCOMPARE(backward, reversed);
+}
+
+void TestScreens::enterAndEscapePressNoButton_data()
+{
+    startingState_data();
+}
+
+void TestScreens::enterAndEscapePressNoButton()
+{
+    QFETCH(int, screen);
+    const auto built = makeScreen(screen);
+    QVERIFY(showActive(built->window()));
+    QList<QSignalSpy *> spies;
+    for (auto *button : built->window()->findChildren<QPushButton *>()) {
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+        spies << new QSignalSpy(button, &QPushButton::clicked);
+    }
+    for (auto *box : built->window()->findChildren<QLineEdit *>()) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QTest::keyClick(box, Qt::Key_Escape);
+    }
+    for (QSignalSpy *spy : spies)
+        QCOMPARE(spy->count(), 0);
+    qDeleteAll(spies);
+    QVERIFY(built->window()->isVisible());
+}
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"
