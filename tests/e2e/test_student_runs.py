@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""A student's runs of the real program under Xvfb: usage test_student_runs.py EXECUTABLE."""
+
+import subprocess
+import sys
+import unittest
+
+from desktop import Desktop, wait_until
+
+EXECUTABLE = None
+
+# Centres of the controls, in client-area pixels, worked out by hand from their rectangles.
+FORM1 = {"Option2": (132, 100), "Command1": (388, 104), "Text1": (396, 166),
+         "Command2": (568, 104), "Text2": (576, 162), "Command3": (596, 272)}
+FORM2 = {"Check1": (100, 120), "Check4": (100, 336), "Command1": (136, 492),
+         "Text1": (484, 424), "Command2": (412, 496)}
+FORM3 = {"Text1": (176, 136), "Command1": (380, 136), "Text2": (588, 136),
+         "Command3": (348, 340)}
+
+
+class StudentRuns(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.program = subprocess.Popen([EXECUTABLE], env=self.desktop.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(self._stop_program)
+
+    def _stop_program(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.program.wait()
+
+    def click(self, window, controls, name):
+        self.desktop.click(window, *controls[name])
+
+    def assert_ends(self, code=0):
+        try:
+            self.assertEqual(self.program.wait(timeout=10), code)
+        except subprocess.TimeoutExpired:
+            self.fail("the program is still running")
+
+    def move_on(self, window, screen):
+        """Presses "следующий вопрос" on screen `screen`; the window of the next screen."""
+        if screen == 1:
+            self.click(window, FORM1, "Command3")
+            return self.desktop.window("вопрос2")
+        self.click(window, FORM2, "Command2")
+        return self.desktop.window("вопрос 3")
+
+    def go_to(self, screen):
+        """From the start, moves on until `screen` (1 to 3) is shown; its window."""
+        window = self.desktop.window("вопрос 1")
+        for current in range(1, screen):
+            window = self.move_on(window, current)
+        return window
+
+    def test_whole_run_with_right_answers_ends_with_exit(self):
+        d = self.desktop
+        question1 = d.window("вопрос 1")
+        self.click(question1, FORM1, "Option2")
+        self.click(question1, FORM1, "Command1")
+        d.read_box(question1, *FORM1["Text1"], "Верно")
+        self.click(question1, FORM1, "Command2")
+        d.read_box(question1, *FORM1["Text2"], "208")
+        question2 = self.move_on(question1, 1)
+        self.assertEqual(d.visible_windows("вопрос 1"), [])
+        self.click(question2, FORM2, "Check1")
+        self.click(question2, FORM2, "Check4")
+        self.click(question2, FORM2, "Command1")
+        d.read_box(question2, *FORM2["Text1"], "верно")
+        question3 = self.move_on(question2, 2)
+        self.assertEqual(d.visible_windows("вопрос2"), [])
+        d.type("76")  # the answer box has the focus when the screen appears
+        self.click(question3, FORM3, "Command1")
+        d.read_box(question3, *FORM3["Text2"], "верно")
+        self.click(question3, FORM3, "Command3")
+        self.assert_ends(0)
+
+    def test_wrong_answers_get_their_verdicts(self):
+        d = self.desktop
+        question1 = d.window("вопрос 1")
+        self.click(question1, FORM1, "Command1")
+        d.read_box(question1, *FORM1["Text1"], "Ошибка")
+        question2 = self.move_on(question1, 1)
+        self.click(question2, FORM2, "Check1")
+        self.click(question2, FORM2, "Command1")
+        d.read_box(question2, *FORM2["Text1"], "не верно")
+        question3 = self.move_on(question2, 2)
+        d.type("75")
+        self.click(question3, FORM3, "Command1")
+        d.read_box(question3, *FORM3["Text2"], "не верное")
+
+    def test_not_a_number_is_told_and_the_run_goes_on(self):
+        d = self.desktop
+        question3 = self.go_to(3)
+        d.type("abc")
+        self.click(question3, FORM3, "Command1")
+        wait_until(lambda: len(d.visible_windows("вопрос 3")) == 2, "the warning")
+        d.key("Return")
+        wait_until(lambda: len(d.visible_windows("вопрос 3")) == 1, "the warning to close")
+        d.type("X")  # the focus is back in the answer box
+        d.read_box(question3, *FORM3["Text1"], "abcX")
+        self.assertIsNone(self.program.poll())
+        d.key("ctrl+a")
+        d.type("76")
+        self.click(question3, FORM3, "Command1")
+        d.read_box(question3, *FORM3["Text2"], "верно")
+
+    def test_closing_the_window_ends_the_run(self):
+        for screen in (1, 2, 3):
+            with self.subTest(screen=screen):
+                if screen > 1:
+                    self.setUp()
+                window = self.go_to(screen)
+                self.desktop.xdotool("windowactivate", "--sync", window)
+                self.desktop.key("alt+F4")
+                self.assert_ends(0)
+
+
+if __name__ == "__main__":
+    EXECUTABLE = sys.argv.pop(1)
+    unittest.main(verbosity=2)

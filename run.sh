@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the quiz and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh app
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel "$(nproc)" --target geometry-quiz
+exec build/geometry-quiz

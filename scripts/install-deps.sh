@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the quiz needs that are not there yet.
+#   scripts/install-deps.sh app    what building and running it takes
+#   scripts/install-deps.sh test   that, and what the tests take
+set -euo pipefail
+
+app_packages=(
+    cmake g++ make
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libqt6gui6 libqt6widgets6 qt6-qpa-plugins
+    fonts-liberation2
+)
+test_packages=(
+    xvfb xauth x11-utils xdotool xclip openbox
+    dbus dbus-daemon python3
+)
+
+packages=("${app_packages[@]}")
+if [[ "${1:-app}" == test ]]; then
+    packages+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == installed ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

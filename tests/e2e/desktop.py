@@ -1,0 +1,130 @@
+"""A real X desktop for end-to-end tests: Xvfb, a window manager, and the student's hands.
+
+Everything is driven from outside the program, with real X input events (xdotool) and the
+clipboard (xclip), as a student at the keyboard and mouse would.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_until(predicate, what, timeout=15.0):
+    """Polls predicate until it returns a true value; fails with `what` after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class Desktop:
+    """An Xvfb server with openbox on a free display, torn down on close()."""
+
+    def __init__(self, size="1280x1024x24"):
+        self.runtime_dir = tempfile.mkdtemp(prefix="quiz-xdg-")
+        os.chmod(self.runtime_dir, 0o700)
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_fd:
+            number = display_fd.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=self.runtime_dir)
+        for noisy in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
+            self.env.pop(noisy, None)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(lambda: self._wm_running(), "the window manager")
+
+    def _wm_running(self):
+        out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in out
+
+    def run(self, args, check=True, timeout=15):
+        done = subprocess.run(args, env=self.env, capture_output=True, text=True,
+                              timeout=timeout, check=False)
+        if check and done.returncode != 0:
+            raise RuntimeError(f"{args} failed: {done.stderr.strip()}")
+        return done.stdout
+
+    def xdotool(self, *args, check=True):
+        return self.run(["xdotool", *args], check=check)
+
+    def visible_windows(self, title):
+        out = self.xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False)
+        return out.split()
+
+    def window(self, title):
+        """The visible window titled `title`, once it is active and the window manager has
+        placed it."""
+        window = wait_until(lambda: (self.visible_windows(title) or [None])[0],
+                            f"a visible window titled {title!r}")
+        wait_until(lambda: self.xdotool("getactivewindow", check=False).strip() == window,
+                   f"{title!r} to become active")
+        last = [None]
+
+        def settled():
+            now, last[0] = self.origin(window), self.origin(window)
+            return now == last[0]
+
+        wait_until(settled, f"{title!r} to settle")
+        return window
+
+    def origin(self, window):
+        """The top-left corner of the window's client area on the screen."""
+        # xwininfo reports the client window itself; xdotool's geometry is off by the frame.
+        info = self.run(["xwininfo", "-id", window])
+        values = dict(line.strip().split(":", 1) for line in info.splitlines()
+                      if line.strip().startswith("Absolute upper-left"))
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]))
+
+    def click(self, window, x, y):
+        left, top = self.origin(window)
+        # No --sync: it waits forever when the pointer is already there.
+        self.xdotool("mousemove", str(left + x), str(top + y), "click", "1")
+
+    def key(self, *keys):
+        self.xdotool("key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "30", text)
+
+    def clipboard(self):
+        return self.run(["xclip", "-selection", "clipboard", "-o"], check=False)
+
+    def read_box(self, window, x, y, expected, timeout=10.0):
+        """Waits until the text box at (x, y) holds `expected`, read by select all and copy."""
+        seen = []
+
+        def copied():
+            self.click(window, x, y)
+            self.key("ctrl+a", "ctrl+c")
+            seen.append(self.clipboard())
+            return seen[-1] == expected
+
+        try:
+            wait_until(copied, f"{expected!r} in the box at ({x}, {y})", timeout)
+        except Timeout as failure:
+            raise Timeout(f"{failure}; it held {seen[-1]!r}") from None
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
