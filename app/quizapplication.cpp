@@ -1,10 +1,24 @@
 #include "quizapplication.h"
 
+#include <QIcon>
 #include <QMessageBox>
+
+namespace {
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/resources/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+}
 
 QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("geometry-quiz"));
+    setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));
+    setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
+    setWindowIcon(applicationIcon());
 }
 
 bool QuizApplication::notify(QObject *receiver, QEvent *event)

@@ -13,6 +13,7 @@ app_packages=(
 test_packages=(
     xvfb xauth x11-utils xdotool xclip openbox
     dbus dbus-daemon python3
+    binutils-mingw-w64-x86-64 cpp desktop-file-utils appstream dpkg-dev
 )
 
 packages=("${app_packages[@]}")

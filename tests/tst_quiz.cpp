@@ -61,6 +61,7 @@ class TestQuiz : public QObject
 {
     Q_OBJECT
 private slots:
+    void identityAndIcon();
     void startShowsOnlyQuestion1();
     void movingOnHidesThenShowsTheNextScreen();
     void exitEndsTheRun();
@@ -68,6 +69,20 @@ private slots:
     void closingAnyScreenEndsTheRun();
     void escapedFailureIsReportedThenEndsTheRun();
 };
+
+void TestQuiz::identityAndIcon()
+{
+    QCOMPARE(QCoreApplication::applicationVersion(), "1.00");
+    QCOMPARE(QGuiApplication::desktopFileName(), "org.example.geometryquiz");
+    const QIcon icon = QApplication::windowIcon();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+
+    Quiz quiz;
+    for (QWidget *window : {quiz.form1().window(), quiz.form2().window(), quiz.form3().window()})
+        QCOMPARE(window->windowIcon().cacheKey(), icon.cacheKey());
+}
 
 void TestQuiz::startShowsOnlyQuestion1()
 {

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The installed tree and the .deb package: what a Linux desktop finds where it looks.
+
+Usage: test_linux_install.py BUILD_DIR APP_ID VERSION
+"""
+
+import glob
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+BUILD = APP_ID = VERSION = None
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def installed_files():
+    return ["bin/geometry-quiz",
+            f"share/applications/{APP_ID}.desktop",
+            f"share/metainfo/{APP_ID}.metainfo.xml"] + \
+        [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        header = f.read(24)
+    assert header[:8] == b"\x89PNG\r\n\x1a\n", path
+    return struct.unpack(">II", header[16:24])
+
+
+class LinuxInstall(unittest.TestCase):
+    def test_install_puts_everything_in_its_standard_place(self):
+        with tempfile.TemporaryDirectory() as prefix:
+            subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
+                           capture_output=True)
+            for relative in installed_files():
+                self.assertTrue(os.path.isfile(os.path.join(prefix, relative)), relative)
+            self.assertTrue(os.access(os.path.join(prefix, "bin/geometry-quiz"), os.X_OK))
+            for size in ICON_SIZES:
+                icon = os.path.join(prefix, f"share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png")
+                self.assertEqual(png_size(icon), (size, size))
+
+            # desktop-file-validate exits 0 on some errors: any word from it is a failure.
+            desktop = os.path.join(prefix, f"share/applications/{APP_ID}.desktop")
+            checked = subprocess.run(["desktop-file-validate", desktop], capture_output=True,
+                                     text=True)
+            self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+            metainfo = os.path.join(prefix, f"share/metainfo/{APP_ID}.metainfo.xml")
+            checked = subprocess.run(["appstreamcli", "validate", "--no-net", "--explain",
+                                      metainfo], capture_output=True, text=True)
+            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+            with open(metainfo, encoding="utf-8") as f:
+                text = f.read()
+            self.assertIn(f'<release version="{VERSION}"', text)
+            self.assertIn(f"<id>{APP_ID}</id>", text)
+
+    def test_deb_package(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            subprocess.run(["cpack", "-G", "DEB", "--config",
+                            os.path.join(BUILD, "CPackConfig.cmake"), "-B", scratch],
+                           check=True, capture_output=True)
+            debs = glob.glob(os.path.join(scratch, "*.deb"))
+            self.assertEqual(len(debs), 1, debs)
+
+            def field(name):
+                return subprocess.run(["dpkg-deb", "-f", debs[0], name], check=True,
+                                      capture_output=True, text=True).stdout.strip()
+
+            self.assertEqual(field("Package"), "geometry-quiz")
+            self.assertEqual(field("Version"), VERSION)
+            self.assertEqual(field("Section"), "education")
+            depends = field("Depends")
+            for needed in ("fonts-liberation2", "libqt6widgets6", "libqt6gui6"):
+                self.assertIn(needed, depends)
+
+            listing = subprocess.run(["dpkg-deb", "-c", debs[0]], check=True,
+                                     capture_output=True, text=True).stdout
+            for relative in installed_files():
+                self.assertIn(f"./usr/{relative}", listing)
+
+
+if __name__ == "__main__":
+    BUILD, APP_ID, VERSION = sys.argv[1:4]
+    del sys.argv[1:4]
+    unittest.main(verbosity=2)

@@ -1,0 +1,204 @@
+#!/usr/bin/env python3
+"""Compiles resources/geometry-quiz.rc with the MinGW resource compiler and checks what a
+Windows build would carry: the version information and icon group 1, field by field.
+
+Usage: test_windows_resources.py RESOURCES_DIR
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+RESOURCES = None
+WINDRES = "x86_64-w64-mingw32-windres"
+RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+
+
+def compile_rc(rc_path):
+    """The compiled .res file of rc_path, as bytes."""
+    with tempfile.TemporaryDirectory() as scratch:
+        out = os.path.join(scratch, "out.res")
+        subprocess.run([WINDRES, "--preprocessor=cpp", "-i", os.path.basename(rc_path),
+                        "-O", "res", "-o", out], cwd=os.path.dirname(rc_path), check=True,
+                       capture_output=True)
+        with open(out, "rb") as f:
+            return f.read()
+
+
+def _name_or_id(data, pos):
+    if struct.unpack_from("<H", data, pos)[0] == 0xFFFF:
+        return struct.unpack_from("<H", data, pos + 2)[0], pos + 4
+    end = pos
+    while struct.unpack_from("<H", data, end)[0] != 0:
+        end += 2
+    return data[pos:end].decode("utf-16-le"), end + 2
+
+
+def parse_res(data):
+    """The resources of a .res file: {(type, name): (language, bytes)}."""
+    resources = {}
+    pos = 0
+    while pos < len(data):
+        size, header = struct.unpack_from("<II", data, pos)
+        rtype, p = _name_or_id(data, pos + 8)
+        name, p = _name_or_id(data, p)
+        p = (p + 3) & ~3
+        _, _, language = struct.unpack_from("<IHH", data, p)
+        body = data[pos + header:pos + header + size]
+        if size:
+            resources[(rtype, name)] = (language, body)
+        pos = (pos + header + size + 3) & ~3
+    return resources
+
+
+def _version_node(data, pos):
+    """One node of VS_VERSIONINFO: (key, value bytes, children, is_text, end)."""
+    length, value_length, is_text = struct.unpack_from("<HHH", data, pos)
+    key, p = _name_or_id(data, pos + 6)
+    p = (p + 3) & ~3
+    value_size = value_length * 2 if is_text else value_length
+    value = data[p:p + value_size]
+    p = (p + value_size + 3) & ~3
+    children = []
+    end = pos + length
+    while p < end:
+        child = _version_node(data, p)
+        children.append(child)
+        p = (child[4] + 3) & ~3
+    return key, value, children, is_text, end
+
+
+def version_problems(resources):
+    problems = []
+    if (RT_VERSION, 1) not in resources:
+        return ["no VERSIONINFO resource 1"]
+    _, data = resources[(RT_VERSION, 1)]
+    key, fixed, children, _, _ = _version_node(data, 0)
+    if key != "VS_VERSION_INFO":
+        problems.append(f"root key {key!r}")
+    (signature, _, file_ms, file_ls, product_ms, product_ls, flags_mask, flags, file_os,
+     file_type, file_subtype, _, _) = struct.unpack("<13I", fixed)
+    expect = {
+        "signature": (signature, 0xFEEF04BD),
+        "file version": ((file_ms, file_ls), (0x00010000, 0)),
+        "product version": ((product_ms, product_ls), (0x00010000, 0)),
+        "flags mask": (flags_mask, 0x3F),
+        "flags": (flags, 0),
+        "file OS (VOS__WINDOWS32)": (file_os, 4),
+        "file type (VFT_APP)": (file_type, 1),
+        "file subtype": (file_subtype, 0),
+    }
+    problems += [f"{what}: {got!r}, not {want!r}" for what, (got, want) in expect.items()
+                 if got != want]
+
+    by_key = {child[0]: child for child in children}
+    string_info = by_key.get("StringFileInfo")
+    if not string_info:
+        problems.append("no StringFileInfo")
+    else:
+        tables = {table[0]: table for table in string_info[2]}
+        if list(tables) != ["040904B0"]:
+            problems.append(f"string tables {list(tables)}, not ['040904B0']")
+        table = tables.get("040904B0")
+        if table:
+            strings = {s[0]: s[1].decode("utf-16-le").rstrip("\0") for s in table[2]}
+            for name in ("FileVersion", "ProductVersion"):
+                if strings.get(name) != "1.00":
+                    problems.append(f"{name} = {strings.get(name)!r}, not '1.00'")
+    var_info = by_key.get("VarFileInfo")
+    translations = [v for v in (var_info[2] if var_info else []) if v[0] == "Translation"]
+    if len(translations) != 1 or struct.unpack("<HH", translations[0][1]) != (0x0409, 0x04B0):
+        problems.append("the translation entry does not name 0409 / 04B0")
+    return problems
+
+
+def icon_problems(resources):
+    if (RT_GROUP_ICON, 1) not in resources:
+        return ["no icon group 1"]
+    _, group = resources[(RT_GROUP_ICON, 1)]
+    reserved, kind, count = struct.unpack_from("<HHH", group, 0)
+    problems = [] if (reserved, kind) == (0, 1) else ["icon group header"]
+    found = []
+    for i in range(count):
+        width, height, colours, _, planes, bits, size, icon_id = struct.unpack_from(
+            "<BBBBHHIH", group, 6 + 14 * i)
+        _, image = resources.get((RT_ICON, icon_id), (None, b""))
+        if len(image) != size or len(image) < 40:
+            problems.append(f"icon {icon_id}: missing or of the wrong size")
+            continue
+        (header, bmp_width, bmp_height, _, bmp_bits, compression, _, _, _, used, _) = \
+            struct.unpack_from("<IiiHHIIiiII", image, 0)
+        palette = used or (1 << bmp_bits if bmp_bits <= 8 else 0)
+        row = lambda w, b: ((w * b + 31) // 32) * 4  # noqa: E731
+        expected_size = header + 4 * palette + height * (row(width, bmp_bits) + row(width, 1))
+        if header != 40 or compression != 0:
+            problems.append(f"icon {icon_id}: not a plain BMP entry")
+        if (bmp_width, bmp_height) != (width, 2 * height) or bmp_bits != bits or planes != 1:
+            problems.append(f"icon {icon_id}: its bitmap header disagrees with the directory")
+        if len(image) != expected_size:
+            problems.append(f"icon {icon_id}: no room for its palette, bits and AND mask")
+        found.append((width, height, bits, palette, colours))
+    wanted = [(32, 32, 1, 2, 2), (32, 32, 4, 16, 16), (16, 16, 4, 16, 16)]
+    if sorted(found) != sorted(wanted):
+        problems.append(f"icons {found}, not {wanted}")
+    return problems
+
+
+def problems_of(rc_path):
+    resources = parse_res(compile_rc(rc_path))
+    return version_problems(resources) + icon_problems(resources)
+
+
+def write_ico(path, entries):
+    """A minimal .ico whose entries are (size, bits) with blank BMP bitmaps."""
+    images = []
+    for size, bits in entries:
+        palette = 1 << bits if bits <= 8 else 0
+        row = ((size * bits + 31) // 32) * 4 + ((size + 31) // 32) * 4
+        body = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, bits, 0, row * size, 0, 0,
+                           palette, 0) + b"\0" * (4 * palette + row * size)
+        images.append((size, bits, palette, body))
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, bits, palette, body in images:
+        out += struct.pack("<BBBBHHII", size, size, palette if palette < 256 else 0, 0, 1, bits,
+                           len(body), offset)
+        offset += len(body)
+    with open(path, "wb") as f:
+        f.write(out + b"".join(image[3] for image in images))
+
+
+class WindowsResources(unittest.TestCase):
+    def test_compiled_resources_carry_version_and_icon(self):
+        self.assertEqual(problems_of(os.path.join(RESOURCES, "geometry-quiz.rc")), [])
+
+    def test_the_check_catches_faults(self):
+        with open(os.path.join(RESOURCES, "geometry-quiz.rc"), encoding="utf-8") as f:
+            source = f.read()
+        faults = {
+            "wrong file version": ("FILEVERSION     1,0,0,0", "FILEVERSION     1,0,0,1"),
+            "wrong product string": ('"ProductVersion", "1.00"', '"ProductVersion", "1.0"'),
+            "wrong code page": ('BLOCK "040904B0"', 'BLOCK "040904E4"'),
+            "wrong translation": ("0x409, 1200", "0x409, 1252"),
+            "a DLL": ("FILETYPE        0x1L", "FILETYPE        0x2L"),
+            "a debug flag": ("FILEFLAGS       0x0L", "FILEFLAGS       0x1L"),
+            "a 32-bit icon": ('"icons/geometry-quiz.ico"', '"bad.ico"'),
+        }
+        for fault, (good, bad) in faults.items():
+            with self.subTest(fault=fault), tempfile.TemporaryDirectory() as scratch:
+                self.assertIn(good, source)
+                shutil.copytree(os.path.join(RESOURCES, "icons"), os.path.join(scratch, "icons"))
+                write_ico(os.path.join(scratch, "bad.ico"), [(32, 1), (32, 32), (16, 4)])
+                rc = os.path.join(scratch, "geometry-quiz.rc")
+                with open(rc, "w", encoding="utf-8") as f:
+                    f.write(source.replace(good, bad))
+                self.assertNotEqual(problems_of(rc), [], fault)
+
+
+if __name__ == "__main__":
+    RESOURCES = sys.argv.pop(1)
+    unittest.main(verbosity=2)

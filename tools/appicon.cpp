@@ -1,0 +1,192 @@
+// Draws the application icon: a box in oblique view on squared paper, like the question 1
+// picture. Writes the Windows icon (icon group with 32x32 2-colour, 32x32 16-colour and 16x16
+// 16-colour images, BMP entries with AND masks) and the freedesktop hicolor PNGs.
+// Usage: appicon OUTPUT_DIR   (the results are committed under resources/icons/)
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QtEndian>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The drawing on a 16-unit grid: squared paper with lines every 3 units, a box whose back face
+// is its front face moved one square right and one up, clear of the border at 16 pixels.
+constexpr int units = 16;
+constexpr int gridLines[] = {2, 5, 8, 11, 14};
+constexpr QPoint frontTopLeft(2, 7), frontBottomRight(10, 13), depth(3, -3);
+
+struct Colours {
+    QRgb paper, border, grid, edge;
+    bool withGrid;
+};
+
+// The 16 colours of the standard Windows palette, in their usual order.
+const std::vector<QRgb> palette16 = {
+    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
+    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+};
+const std::vector<QRgb> palette2 = {0xff000000, 0xffffffff};
+
+const Colours twoColours{0xffffffff, 0xff000000, 0xffffffff, 0xff000000, false};
+const Colours sixteenColours{0xffffffff, 0xff808080, 0xffc0c0c0, 0xff000080, true};
+// At 16 pixels the grid would run into the edges of the box.
+const Colours sixteenColoursPlain{0xffffffff, 0xff808080, 0xffc0c0c0, 0xff000080, false};
+const Colours fullColours{0xffffffff, 0xff808080, 0xffd6d6d6, 0xff006060, true};
+
+QImage drawIcon(int size, const Colours &colours, bool smooth)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(colours.paper);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    const double scale = double(size) / units;
+    const int penWidth = std::max(1, size / 24);
+    auto at = [&](QPoint unit) { return QPointF(unit) * scale + QPointF(0.5, 0.5) * (smooth ? 0 : 1); };
+    auto line = [&](QPoint from, QPoint to, Qt::PenStyle style, QRgb colour) {
+        QPen pen(QColor::fromRgba(colour), penWidth, style, Qt::FlatCap);
+        if (style == Qt::CustomDashLine)
+            pen.setDashPattern({2, 2});
+        painter.setPen(pen);
+        painter.drawLine(at(from), at(to));
+    };
+
+    if (colours.withGrid) {
+        for (int g : gridLines) {
+            line({g, 0}, {g, units - 1}, Qt::SolidLine, colours.grid);
+            line({0, g}, {units - 1, g}, Qt::SolidLine, colours.grid);
+        }
+    }
+    painter.setPen(QPen(QColor::fromRgba(colours.border), penWidth));
+    painter.setBrush(Qt::NoBrush);
+    if (smooth) {
+        const double inset = penWidth / 2.0;
+        painter.drawRect(QRectF(inset, inset, size - penWidth, size - penWidth));
+    } else {
+        painter.drawRect(QRect(0, 0, size - 1, size - 1));
+    }
+
+    const QPoint ftl = frontTopLeft, fbr = frontBottomRight;
+    const QPoint ftr(fbr.x(), ftl.y()), fbl(ftl.x(), fbr.y());
+    const QPoint btl = ftl + depth, btr = ftr + depth, bbr = fbr + depth, bbl = fbl + depth;
+    for (auto [from, to] : {std::pair{bbl, btl}, {bbl, bbr}, {bbl, fbl}})
+        line(from, to, Qt::CustomDashLine, colours.edge);
+    for (auto [from, to] : {std::pair{ftl, ftr}, {ftr, fbr}, {fbr, fbl}, {fbl, ftl}, {btl, btr},
+                            {btr, bbr}, {ftl, btl}, {ftr, btr}, {fbr, bbr}})
+        line(from, to, Qt::SolidLine, colours.edge);
+    return image;
+}
+
+void put16(QByteArray &out, quint16 value)
+{
+    value = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char *>(&value), 2);
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    value = qToLittleEndian(value);
+    out.append(reinterpret_cast<const char *>(&value), 4);
+}
+
+// One icon image in BMP form: header, palette, colour bits and AND mask, rows bottom-up.
+QByteArray bmpEntry(const QImage &image, const std::vector<QRgb> &palette, int bits)
+{
+    const int w = image.width(), h = image.height();
+    const int colourRow = ((w * bits + 31) / 32) * 4;
+    const int maskRow = ((w + 31) / 32) * 4;
+    QByteArray out;
+    put32(out, 40);
+    put32(out, quint32(w));
+    put32(out, quint32(2 * h)); // colour bits and mask together
+    put16(out, 1);
+    put16(out, quint16(bits));
+    put32(out, 0);
+    put32(out, quint32((colourRow + maskRow) * h));
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, quint32(palette.size()));
+    put32(out, 0);
+    for (QRgb colour : palette) {
+        out.append(char(qBlue(colour))).append(char(qGreen(colour))).append(char(qRed(colour)));
+        out.append('\0');
+    }
+    for (int y = h - 1; y >= 0; --y) {
+        QByteArray row(colourRow, '\0');
+        for (int x = 0; x < w; ++x) {
+            const auto index = std::find(palette.begin(), palette.end(), image.pixel(x, y) | 0xff000000)
+                    - palette.begin();
+            if (index == qsizetype(palette.size()))
+                qFatal("colour %08x at %d,%d is not in the palette", image.pixel(x, y), x, y);
+            const int bit = x * bits;
+            row[bit / 8] = char(row[bit / 8] | (index << (8 - bits - bit % 8)));
+        }
+        out.append(row);
+    }
+    out.append(QByteArray(maskRow * h, '\0')); // every pixel opaque
+    return out;
+}
+
+QByteArray icoFile(const std::vector<std::pair<QImage, int>> &images)
+{
+    std::vector<QByteArray> entries;
+    for (const auto &[image, bits] : images)
+        entries.push_back(bmpEntry(image, bits == 1 ? palette2 : palette16, bits));
+    QByteArray out;
+    put16(out, 0);
+    put16(out, 1); // icon
+    put16(out, quint16(entries.size()));
+    quint32 offset = 6 + 16 * quint32(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto &[image, bits] = images[i];
+        out.append(char(image.width())).append(char(image.height()));
+        out.append(char(1 << bits)).append('\0');
+        put16(out, 1);
+        put16(out, quint16(bits));
+        put32(out, quint32(entries[i].size()));
+        put32(out, offset);
+        offset += quint32(entries[i].size());
+    }
+    for (const QByteArray &entry : entries)
+        out.append(entry);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: appicon OUTPUT_DIR\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    QFile ico(dir.filePath(QStringLiteral("geometry-quiz.ico")));
+    if (!ico.open(QIODevice::WriteOnly)
+        || ico.write(icoFile({{drawIcon(32, twoColours, false), 1},
+                              {drawIcon(32, sixteenColours, false), 4},
+                              {drawIcon(16, sixteenColoursPlain, false), 4}}))
+                < 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(ico.fileName()));
+        return 1;
+    }
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage png = size == 16 ? drawIcon(size, sixteenColoursPlain, false)
+                : size == 32          ? drawIcon(size, sixteenColours, false)
+                                      : drawIcon(size, fullColours, true);
+        const QString name = dir.filePath(QStringLiteral("%1.png").arg(size));
+        if (!png.save(name)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+    }
+    return 0;
+}
