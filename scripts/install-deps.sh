@@ -11,7 +11,7 @@ app_packages=(
     fonts-liberation2
 )
 test_packages=(
-    xvfb xauth x11-utils xdotool xclip openbox
+    xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox locales
     dbus dbus-daemon python3
     binutils-mingw-w64-x86-64 cpp desktop-file-utils appstream dpkg-dev
 )
@@ -21,16 +21,29 @@ if [[ "${1:-app}" == test ]]; then
     packages+=("${test_packages[@]}")
 fi
 
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+
+# The end-to-end tests run the program under a comma and a point locale.
+generate_locales() {
+    for locale in ru_RU en_US; do
+        locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8" && continue
+        "${sudo[@]}" localedef -i "$locale" -c -f UTF-8 -A /usr/share/locale/locale.alias \
+            "${locale}.UTF-8" || true
+    done
+}
+
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [[ "$status" == installed ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if [[ "${1:-app}" == test ]]; then
+    generate_locales
+fi

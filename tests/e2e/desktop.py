@@ -30,12 +30,13 @@ def wait_until(predicate, what, timeout=15.0):
 class Desktop:
     """An Xvfb server with openbox on a free display, torn down on close()."""
 
-    def __init__(self, size="1280x1024x24"):
+    def __init__(self, size="1600x1200x24", font_dpi=None):
         self.runtime_dir = tempfile.mkdtemp(prefix="quiz-xdg-")
         os.chmod(self.runtime_dir, 0o700)
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size, "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as display_fd:
@@ -45,6 +46,11 @@ class Desktop:
         self.env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=self.runtime_dir)
         for noisy in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
             self.env.pop(noisy, None)
+        if font_dpi:
+            # What a desktop's font-scaling setting amounts to on X11.
+            subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {font_dpi}\n", text=True,
+                           env=self.env, check=True)
+        self.scale = (font_dpi or 96) / 96
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: self._wm_running(), "the window manager")
@@ -92,7 +98,9 @@ class Desktop:
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]))
 
     def click(self, window, x, y):
+        """Clicks at (x, y) in the window's logical pixels, whatever the display scale."""
         left, top = self.origin(window)
+        x, y = round(x * self.scale), round(y * self.scale)
         # No --sync: it waits forever when the pointer is already there.
         self.xdotool("mousemove", str(left + x), str(top + y), "click", "1")
 

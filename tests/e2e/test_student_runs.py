@@ -19,14 +19,24 @@ FORM3 = {"Text1": (176, 136), "Command1": (380, 136), "Text2": (588, 136),
 
 
 class StudentRuns(unittest.TestCase):
+    font_dpi = None
+
     def setUp(self):
-        self.desktop = Desktop()
+        self.desktop = Desktop(font_dpi=self.font_dpi)
         self.addCleanup(self.desktop.close)
-        self.program = subprocess.Popen([EXECUTABLE], env=self.desktop.env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.program = None
+        self.start()
         self.addCleanup(self._stop_program)
 
+    def start(self, locale="C.UTF-8"):
+        """Starts the program afresh on this desktop, with the regional settings of `locale`."""
+        self._stop_program()
+        self.program = subprocess.Popen([EXECUTABLE], env=dict(self.desktop.env, LC_ALL=locale),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
     def _stop_program(self):
+        if self.program is None:
+            return
         if self.program.poll() is None:
             self.program.kill()
         self.program.wait()
@@ -77,6 +87,63 @@ class StudentRuns(unittest.TestCase):
         self.click(question3, FORM3, "Command3")
         self.assert_ends(0)
 
+    def test_whole_run_by_keyboard_alone(self):
+        d = self.desktop
+        question1 = d.window("вопрос 1")
+
+        def read_focused(expected):
+            d.key("ctrl+a", "ctrl+c")
+            wait_until(lambda: d.clipboard() == expected, f"{expected!r} in the focused box")
+
+        d.key("shift+Tab", "Tab")  # round the wrap and back to 202
+        d.key("Right", "space")    # move to 208 and choose it
+        d.key("Tab", "space")      # результат
+        d.key("Tab")
+        read_focused("Верно")
+        d.key("Tab", "space", "Tab")  # ответ
+        read_focused("208")
+        d.key("Tab", "space")  # следующий вопрос
+
+        d.window("вопрос2")
+        d.key("space", "Tab", "Tab", "Tab", "space")  # у куба 12 ребер; грань  куба - квадрат
+        d.key("Tab", "Tab", "space", "Tab")
+        read_focused("верно")
+        d.key("Tab", "space")
+
+        d.window("вопрос 3")
+        d.type("76")
+        d.key("Tab", "space", "Tab")
+        read_focused("верно")
+        d.key("Tab", "space")  # выход
+        self.assert_ends(0)
+
+    def test_each_locale_reads_its_own_decimal_separator(self):
+        cases = {
+            "ru_RU.UTF-8": [("76,0", "верно"), ("76,5", "не верное"), ("76.0", None)],
+            "en_US.UTF-8": [("76.0", "верно"), ("76.5", "не верное"), ("76,0", None)],
+            "C.UTF-8": [("76.00", "верно"), ("76,0", None)],
+        }
+        for locale, answers in cases.items():
+            with self.subTest(locale=locale):
+                self.start(locale)
+                d = self.desktop
+                question3 = self.go_to(3)
+                for answer, verdict in answers:
+                    self.click(question3, FORM3, "Text1")
+                    d.key("ctrl+a")
+                    d.type(answer)
+                    self.click(question3, FORM3, "Command1")
+                    if verdict:
+                        d.read_box(question3, *FORM3["Text2"], verdict)
+                    else:
+                        wait_until(lambda: len(d.visible_windows("вопрос 3")) == 2,
+                                   f"the warning for {answer!r}")
+                        d.key("Return")
+                        wait_until(lambda: len(d.visible_windows("вопрос 3")) == 1,
+                                   "the warning to close")
+                self.click(question3, FORM3, "Command3")
+                self.assert_ends(0)
+
     def test_wrong_answers_get_their_verdicts(self):
         d = self.desktop
         question1 = d.window("вопрос 1")
@@ -110,12 +177,24 @@ class StudentRuns(unittest.TestCase):
     def test_closing_the_window_ends_the_run(self):
         for screen in (1, 2, 3):
             with self.subTest(screen=screen):
-                if screen > 1:
-                    self.setUp()
+                self.start()
                 window = self.go_to(screen)
                 self.desktop.xdotool("windowactivate", "--sync", window)
                 self.desktop.key("alt+F4")
                 self.assert_ends(0)
+
+
+class StudentRunsAt144Dpi(StudentRuns):
+    """The same runs with the desktop's fonts set to 144 dpi: Qt scales the screens by 1.5."""
+    font_dpi = 144
+
+    def test_window_is_scaled(self):
+        question1 = self.desktop.window("вопрос 1")
+        info = self.desktop.run(["xwininfo", "-id", question1])
+        size = [int(line.split(":")[1]) for line in info.splitlines()
+                if line.strip().startswith(("Width:", "Height:"))]
+        for actual, logical in zip(size, (735, 601)):
+            self.assertLessEqual(abs(actual - logical * 1.5), 1, size)
 
 
 if __name__ == "__main__":
