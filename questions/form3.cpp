@@ -57,8 +57,9 @@ std::optional<double> toNumber(const QString &text, const QLocale &locale)
     strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = strict.toDouble(text.trimmed(), &ok);
-    // QLocale takes "inf" and "nan" for numbers; to a student they are letters.
-    if (!ok || !std::isfinite(value))
+    // QLocale takes "inf" and "nan" for numbers; to a student they are letters. Subnormal values
+    // have lost their precision: they are as far beyond the range of a double as 1e-400 is.
+    if (!ok || !std::isfinite(value) || (value != 0 && !std::isnormal(value)))
         return std::nullopt;
     return value;
 }

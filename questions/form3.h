@@ -24,7 +24,7 @@ private slots:
 
 // The number a typed answer stands for, in the regional settings of \a locale: blanks around it
 // ignored, an optional sign, a fractional part and an exponent; no digit-group separators,
-// no infinities, no NaN, nothing beyond the range of a double. Empty when it is not a number.
+// no infinities, no NaN, nothing beyond the range of a normal double. Empty when it is not a number.
 std::optional<double> toNumber(const QString &text, const QLocale &locale = QLocale());
 
 } // namespace questions

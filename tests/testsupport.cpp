@@ -58,6 +58,17 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
+void ignoreOffscreenNoise()
+{
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                     const QString &message) {
+        if (message.startsWith(u"This plugin does not support"))
+            return;
+        next(type, context, message);
+    });
+}
+
 QString focusName()
 {
     QWidget *focus = QApplication::focusWidget();

@@ -21,6 +21,10 @@ bool showActive(QWidget *window);
 // Types \a text key by key, Cyrillic included (QTest::keyClicks takes ASCII only).
 void typeText(QWidget *widget, const QString &text);
 
+// Drops the offscreen platform's notes on window features it lacks, which every message box
+// would otherwise add to the test log.
+void ignoreOffscreenNoise();
+
 // The objectName of the focused widget, or "(none)".
 QString focusName();
 

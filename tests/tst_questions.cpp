@@ -36,6 +36,7 @@ class TestQuestions : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { ignoreOffscreenNoise(); }
     void cleanup();
 
     void question1Verdict_data();

@@ -61,6 +61,7 @@ class TestQuiz : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { ignoreOffscreenNoise(); }
     void identityAndIcon();
     void startShowsOnlyQuestion1();
     void movingOnHidesThenShowsTheNextScreen();
