@@ -6,3 +6,9 @@ scripts/install-deps.sh test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The unit tests, the fuzzing and the random walk again under AddressSanitizer,
+# LeakSanitizer and UBSan.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIZ_SANITIZE=ON
+cmake --build build-sanitize --parallel "$(nproc)"
+ctest --test-dir build-sanitize --label-regex unit --output-on-failure --parallel "$(nproc)"

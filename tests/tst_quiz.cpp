@@ -185,7 +185,9 @@ void TestQuiz::escapedFailureIsReportedThenEndsTheRun()
         }
     });
     dismiss.start(10);
-    QTimer::singleShot(0, failing, [failing] { click(failing); });
+    // Pressed from a timer rather than with the mouse: a mouse event that an exception unwinds
+    // through leaks Qt's copy of its points, which would hide real leaks from LeakSanitizer.
+    QTimer::singleShot(0, failing, [failing] { failing->click(); });
     QCOMPARE(runUntilEnd(), QuizApplication::failureExitCode);
     QVERIFY2(shown.contains(u"сбой проверки"), qPrintable(shown));
     QVERIFY2(shown.contains(u"будет закрыта"), qPrintable(shown));

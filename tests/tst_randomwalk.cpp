@@ -1,0 +1,181 @@
+// A seeded random walk of student events through the whole run, with the invariants of the
+// run checked after every event. QUIZ_WALK_EVENTS and QUIZ_WALK_SEED change its length and seed.
+
+#include "app/quiz.h"
+#include "questions/form1.h"
+#include "questions/form2.h"
+#include "questions/form3.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <map>
+#include <random>
+
+using namespace testsupport;
+
+namespace {
+
+int setting(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+const QStringList screenNames{u"Form1"_qs, u"Form2"_qs, u"Form3"_qs};
+
+QList<QWidget *> screenWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (screenNames.contains(window->objectName()))
+            windows << window;
+    return windows;
+}
+
+} // namespace
+
+class TestRandomWalk : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { ignoreOffscreenNoise(); }
+    void invariantsHoldAfterEveryEvent();
+};
+
+void TestRandomWalk::invariantsHoldAfterEveryEvent()
+{
+    const int events = setting("QUIZ_WALK_EVENTS", 10'000);
+    std::mt19937 random(unsigned(setting("QUIZ_WALK_SEED", 2024)));
+    auto chance = [&](int outOf) { return random() % unsigned(outOf) == 0; };
+
+    Quiz quiz;
+    quiz.start();
+    QVERIFY(QTest::qWaitForWindowActive(quiz.form1().window()));
+
+    // What each box may hold besides text the student typed into it.
+    const std::map<QString, QStringList> ownTexts{
+        {u"Form1.Text1"_qs, {u"Верно"_qs, u"Ошибка"_qs}},
+        {u"Form1.Text2"_qs, {u"208"_qs}},
+        {u"Form2.Text1"_qs, {u"верно"_qs, u"не верно"_qs}},
+        {u"Form3.Text2"_qs, {u"верно"_qs, u"не верное"_qs}},
+    };
+    std::map<QLineEdit *, bool> typedInto;
+    const QString keys = u"0123456789,.-+e абвсм76"_qs;
+    std::map<QString, int> seen;
+
+    for (int event = 0; event < events; ++event) {
+        if (auto *modal = QApplication::activeModalWidget()) {
+            ++seen[u"warning"_qs];
+            QTest::keyClick(modal, Qt::Key_Return);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            continue;
+        }
+        QWidget *window = nullptr;
+        for (QWidget *candidate : screenWindows())
+            if (candidate->isVisible())
+                window = candidate;
+        QVERIFY(window);
+        QWidget *focus = QApplication::focusWidget();
+        auto *focusedBox = qobject_cast<QLineEdit *>(focus);
+
+        switch (random() % 7) {
+        case 0: { // a click on any control but "выход"
+            const QList<QWidget *> controls = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            QWidget *target = controls[qsizetype(random() % controls.size())];
+            auto *button = qobject_cast<QPushButton *>(target);
+            const bool exit = button && button->text() == u"выход";
+            const bool next = button && button->text() == u"следующий вопрос";
+            if (exit || (next && !chance(40)))
+                break;
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
+            if (next) {
+                ++seen[u"move"_qs];
+                QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
+            }
+            break;
+        }
+        case 1:
+            if (focus)
+                QTest::keyClick(focus, Qt::Key_Tab);
+            break;
+        case 2:
+            if (focus)
+                QTest::keyClick(focus, Qt::Key_Backtab);
+            break;
+        case 3: {
+            auto *button = qobject_cast<QPushButton *>(focus);
+            if (focus && !(button && button->text() == u"выход")
+                && !(button && button->text() == u"следующий вопрос" && !chance(40))) {
+                const bool next = button && button->text() == u"следующий вопрос";
+                QTest::keyClick(focus, Qt::Key_Space);
+                if (focusedBox)
+                    typedInto[focusedBox] = true;
+                if (next) {
+                    ++seen[u"move"_qs];
+                    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
+                }
+            }
+            break;
+        }
+        case 4:
+            if (focus) {
+                const Qt::Key arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+                QTest::keyClick(focus, arrows[random() % 4]);
+            }
+            break;
+        default:
+            if (focusedBox) {
+                typeText(focusedBox, QString(keys[qsizetype(random() % keys.size())]));
+                if (chance(8))
+                    QTest::keyClick(focusedBox, Qt::Key_Backspace);
+                typedInto[focusedBox] = true;
+            }
+            break;
+        }
+
+        // The invariants of the run.
+        QStringList visible;
+        for (QWidget *candidate : screenWindows())
+            if (candidate->isVisible())
+                visible << candidate->objectName();
+        QVERIFY2(visible.size() == 1 || QApplication::activeModalWidget(),
+                 qPrintable(visible.join(u',') + u" after event "_qs + QString::number(event)));
+        for (const QString &name : screenNames) {
+            int instances = 0;
+            for (QWidget *candidate : screenWindows())
+                instances += candidate->objectName() == name;
+            QVERIFY2(instances <= 1, qPrintable(name));
+        }
+        for (QWidget *screen : screenWindows()) {
+            for (auto *box : screen->findChildren<QCheckBox *>())
+                QVERIFY2(box->checkState() != Qt::PartiallyChecked, qPrintable(box->objectName()));
+            int chosen = 0;
+            for (auto *option : screen->findChildren<QRadioButton *>())
+                chosen += option->isChecked();
+            QVERIFY(chosen <= 1);
+            for (auto *box : screen->findChildren<QLineEdit *>()) {
+                const auto own = ownTexts.find(screen->objectName() + u'.' + box->objectName());
+                if (own == ownTexts.end())
+                    continue;
+                if (own->second.contains(box->text()))
+                    typedInto[box] = false;
+                QVERIFY2(box->text().isEmpty() || own->second.contains(box->text()) || typedInto[box],
+                         qPrintable(own->first + u" holds "_qs + box->text()));
+            }
+        }
+    }
+    qInfo("%d events: %d moves, %d warnings; the walk ended on %s", events, seen[u"move"_qs],
+          seen[u"warning"_qs], qPrintable(QApplication::activeWindow()
+                                                  ? QApplication::activeWindow()->objectName()
+                                                  : u"no window"_qs));
+}
+
+QTEST_MAIN(TestRandomWalk)
+#include "tst_randomwalk.moc"
