@@ -4,10 +4,12 @@
 #include <QMessageBox>
 
 namespace {
+// The sizes a window manager asks for; the larger ones come from the installed icon theme.
+// Every size given here is decoded and sent to the X server before the first window appears.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/resources/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -119,6 +119,16 @@ QWidget *createControl(const ControlRecord &record, QWidget *window)
     return nullptr;
 }
 
+// Fixed captions are wholly covered by their face (a test checks it), so they need no search
+// for fallback faces; what the student types into a text box may need one.
+QFont captionFont(const ControlRecord &record)
+{
+    QFont font = fontFor(record.font);
+    if (record.kind != ControlKind::TextBox)
+        font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 void setFocusOrder(const ScreenDescription &screen, const std::vector<QWidget *> &controls)
 {
     std::vector<std::size_t> order;
@@ -147,6 +157,11 @@ std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
     window->setWindowTitle(screen.window.title.toString());
     window->resize(toPixels(openingClientSize(screen)));
     window->setMinimumSize(toPixels(controlsReach(screen.controls)));
+    // Controls take their parent's font when created, and a text box lays out its text right
+    // away: giving the window the text boxes' font spares loading the default font for nothing.
+    for (const ControlRecord &record : screen.controls)
+        if (record.kind == ControlKind::TextBox)
+            window->setFont(fontFor(record.font));
 
     std::vector<QWidget *> controls;
     controls.reserve(screen.controls.size());
@@ -156,7 +171,7 @@ std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
         control->setGeometry(twipsToPixels(record.left), twipsToPixels(record.top),
                              twipsToPixels(record.width), twipsToPixels(record.height));
         if (record.kind != ControlKind::Image)
-            control->setFont(fontFor(record.font));
+            control->setFont(captionFont(record));
         if (!record.accessibleName.isEmpty())
             control->setAccessibleName(record.accessibleName.toString());
         controls.push_back(control);

@@ -6,9 +6,9 @@ QStringList familiesFor(Face face)
 {
     switch (face) {
     case Face::TimesNewRoman:
-        return {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
+        return {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")};
     case Face::MsSansSerif:
-        return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")};
     }
     return {};
 }

@@ -1,0 +1,91 @@
+// In-process figures: how long each "результат" handler takes, and whether thousands of clicks
+// and toggles let the memory grow. Runs on the offscreen platform; prints figures, asserts none.
+
+#include "questions/form1.h"
+#include "questions/form2.h"
+#include "questions/form3.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void reportHandler(const char *what, QPushButton *button, int repeats)
+{
+    std::vector<qint64> times;
+    times.reserve(std::size_t(repeats));
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        button->click();
+        times.push_back(timer.nsecsElapsed());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("verdict %-10s median %7.1f us  min %7.1f us  max %8.1f us  (%d clicks)\n", what,
+                double(times[times.size() / 2]) / 1000, double(times.front()) / 1000,
+                double(times.back()) / 1000, repeats);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    questions::Form1 form1;
+    questions::Form2 form2;
+    questions::Form3 form3;
+    for (screens::Screen *screen : {static_cast<screens::Screen *>(&form1),
+                                    static_cast<screens::Screen *>(&form2),
+                                    static_cast<screens::Screen *>(&form3)})
+        screen->window()->show();
+    QApplication::processEvents();
+
+    form1.control<QRadioButton>("Option2")->setChecked(true);
+    form2.control<QCheckBox>("Check1")->setChecked(true);
+    form3.control<QLineEdit>("Text1")->setText(QStringLiteral("76"));
+    reportHandler("question 1", form1.control<QPushButton>("Command1"), 2000);
+    reportHandler("question 2", form2.control<QPushButton>("Command1"), 2000);
+    reportHandler("question 3", form3.control<QPushButton>("Command1"), 2000);
+
+    // Warm up, then see whether 10,000 of each leave a trace.
+    auto *result = form2.control<QPushButton>("Command1");
+    auto *box = form2.control<QCheckBox>("Check3");
+    for (int i = 0; i < 1000; ++i) {
+        result->click();
+        box->click();
+    }
+    QApplication::processEvents();
+    const long before = residentKiB();
+    for (int i = 0; i < 10'000; ++i)
+        result->click();
+    for (int i = 0; i < 10'000; ++i)
+        box->click();
+    for (int i = 0; i < 10'000; ++i)
+        form3.control<QPushButton>("Command1")->click();
+    QApplication::processEvents();
+    const long after = residentKiB();
+    std::printf("memory    RSS %ld KiB before, %ld KiB after 10,000 result clicks on two screens "
+                "and 10,000 check-box toggles: %+ld KiB\n", before, after, after - before);
+    return 0;
+}

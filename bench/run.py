@@ -1,0 +1,238 @@
+#!/usr/bin/python3
+"""Start-up, moves, memory and instruction counts of the real program, against an empty
+Qt Widgets window built the same way. Prints figures; asserts nothing.
+
+Usage: bench/run.py [--build BUILD] [--rounds N] [--memcheck]
+Run it inside a private D-Bus session (dbus-run-session -- bench/run.py) so that Qt starts no
+bus of its own. The first frame of a window is the first X Damage event on that window, seen
+from outside the program: the moment its first picture reaches the X server.
+"""
+
+import argparse
+import os
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+from Xlib.ext import damage, xtest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# Centres of the "следующий вопрос" buttons in client-area pixels.
+NEXT_ON_QUESTION1 = (596, 272)
+NEXT_ON_QUESTION2 = (412, 496)
+
+
+class Xvfb:
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24",
+             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as fd:
+            self.name = ":" + fd.readline().strip()
+        self.runtime = tempfile.mkdtemp(prefix="quiz-bench-")
+        self.env = dict(os.environ, DISPLAY=self.name, XDG_RUNTIME_DIR=self.runtime,
+                        LC_ALL="C.UTF-8")
+        self.env.pop("QT_QPA_PLATFORM", None)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Watcher:
+    """Watches the X server for new windows and their first frames."""
+
+    def __init__(self, name):
+        self.d = display.Display(name)
+        self.root = self.d.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.damage_event = self.d.extension_event.DamageNotify
+        self.d.damage_query_version()
+        self.d.sync()
+        self.windows = {}
+
+    def title(self, window_id):
+        window = self.d.create_resource_object("window", window_id)
+        name = window.get_full_text_property(self.d.intern_atom("_NET_WM_NAME"))
+        return name or window.get_wm_name() or ""
+
+    def first_frame(self, title, deadline=60.0):
+        """The time of the first damage on a window titled `title`, and the window."""
+        limit = time.monotonic() + deadline
+        while time.monotonic() < limit:
+            if not self.d.pending_events():
+                time.sleep(0.0005)
+                continue
+            event = self.d.next_event()
+            now = time.perf_counter()
+            if event.type == X.CreateNotify:
+                window = event.window
+                window.damage_create(damage.DamageReportNonEmpty)
+                self.windows[window.id] = window
+            elif event.type == self.damage_event:
+                window_id = event.drawable.id
+                if self.title(window_id) == title:
+                    return now, self.windows[window_id]
+        raise TimeoutError(f"no frame of {title!r}")
+
+    def click(self, window, x, y):
+        position = window.translate_coords(self.root, 0, 0)
+        px, py = -position.x + x, -position.y + y
+        xtest.fake_input(self.d, X.MotionNotify, x=px, y=py)
+        self.d.sync()
+        time.sleep(0.05)
+        started = time.perf_counter()
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.flush()
+        return started
+
+    def close(self):
+        self.d.close()
+
+
+def peak_rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return -1
+
+
+def start_once(server, command, title, moves):
+    watcher = Watcher(server.name)
+    started = time.perf_counter()
+    process = subprocess.Popen(command, env=server.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        shown, window = watcher.first_frame(title)
+        figures = {"start": (shown - started) * 1000}
+        if moves:
+            time.sleep(0.2)
+            clicked = watcher.click(window, *NEXT_ON_QUESTION1)
+            shown, window = watcher.first_frame("вопрос2")
+            figures["move 1→2"] = (shown - clicked) * 1000
+            time.sleep(0.2)
+            clicked = watcher.click(window, *NEXT_ON_QUESTION2)
+            shown, window = watcher.first_frame("вопрос 3")
+            figures["move 2→3"] = (shown - clicked) * 1000
+        time.sleep(0.2)
+        figures["peak RSS"] = peak_rss_kib(process.pid) / 1024
+        return figures
+    finally:
+        process.terminate()
+        process.wait()
+        watcher.close()
+
+
+def instructions_to_first_frame(server, command, title):
+    """Instructions counted by callgrind from exec until the first frame has been seen."""
+    with tempfile.TemporaryDirectory() as scratch:
+        out = os.path.join(scratch, "callgrind.out")
+        watcher = Watcher(server.name)
+        process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                                    *command], env=server.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            watcher.first_frame(title, deadline=300)
+        finally:
+            process.send_signal(signal.SIGTERM)
+            process.wait()
+            watcher.close()
+        with open(out) as f:
+            for line in f:
+                if line.startswith(("summary:", "totals:")):
+                    return int(line.split()[1])
+    return None
+
+
+def memcheck_whole_run(server, executable):
+    """A whole run under memcheck, ended with "выход"; the definite leaks in the quiz's code."""
+    with tempfile.TemporaryDirectory() as scratch:
+        log = os.path.join(scratch, "memcheck.log")
+        watcher = Watcher(server.name)
+        process = subprocess.Popen(["valgrind", "--leak-check=full", "--show-leak-kinds=definite",
+                                    "--num-callers=40", f"--log-file={log}", executable],
+                                   env=server.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        _, window = watcher.first_frame("вопрос 1", deadline=300)
+        time.sleep(1)
+        watcher.click(window, *NEXT_ON_QUESTION1)
+        _, window = watcher.first_frame("вопрос2", deadline=120)
+        time.sleep(1)
+        watcher.click(window, *NEXT_ON_QUESTION2)
+        _, window = watcher.first_frame("вопрос 3", deadline=120)
+        time.sleep(1)
+        watcher.click(window, 348, 340)  # выход
+        code = process.wait(timeout=300)
+        watcher.close()
+        with open(log) as f:
+            text = f.read()
+    definite = re.search(r"definitely lost: ([\d,]+) bytes in ([\d,]+) blocks", text)
+    blocks = text.split("\n==")
+    ours = [b for b in re.split(r"\n==\d+== \n", text) if "definitely lost in loss record" in b
+            and re.search(r"/(app|screens|questions)/", b)]
+    return code, definite.group(0) if definite else "definitely lost: 0 bytes", len(ours), blocks
+
+
+def summary(values):
+    return (f"median {statistics.median(values):8.1f}  min {min(values):8.1f}  "
+            f"max {max(values):8.1f}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--memcheck", action="store_true")
+    args = parser.parse_args()
+    quiz = [os.path.join(args.build, "geometry-quiz")]
+    empty = [os.path.join(args.build, "bench", "emptywindow")]
+
+    server = Xvfb()
+    try:
+        runs = {"quiz": [], "empty": []}
+        start_once(server, quiz, "вопрос 1", moves=False)  # warm the caches once
+        for _ in range(args.rounds):
+            runs["quiz"].append(start_once(server, quiz, "вопрос 1", moves=True))
+            runs["empty"].append(start_once(server, empty, "пустое окно", moves=False))
+
+        print(f"Start-up and moves, {args.rounds} runs each, interleaved (ms, RSS in MiB):")
+        for name in ("start", "peak RSS"):
+            quiz_values = [r[name] for r in runs["quiz"]]
+            empty_values = [r[name] for r in runs["empty"]]
+            ratio = statistics.median(quiz_values) / statistics.median(empty_values)
+            print(f"  {name:9} quiz  {summary(quiz_values)}")
+            print(f"  {name:9} empty {summary(empty_values)}   ratio {ratio:.2f}")
+        for name in ("move 1→2", "move 2→3"):
+            print(f"  {name:9} quiz  {summary([r[name] for r in runs['quiz']])}")
+
+        quiz_instructions = instructions_to_first_frame(server, quiz, "вопрос 1")
+        empty_instructions = instructions_to_first_frame(server, empty, "пустое окно")
+        print(f"Instructions from exec to the first frame (callgrind): quiz {quiz_instructions:,}, "
+              f"empty {empty_instructions:,}, ratio {quiz_instructions / empty_instructions:.2f}")
+
+        handlers = subprocess.run([os.path.join(args.build, "bench", "handlers")],
+                                  capture_output=True, text=True, check=True,
+                                  env=dict(os.environ, LC_ALL="C.UTF-8"))
+        print(handlers.stdout, end="")
+
+        if args.memcheck:
+            code, definite, ours, _ = memcheck_whole_run(server, quiz[0])
+            print(f"memcheck  a whole run ended by «выход» with exit code {code}; {definite}; "
+                  f"definite leaks through the quiz's own code: {ours}")
+    finally:
+        server.close()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
