@@ -178,10 +178,9 @@ def memcheck_whole_run(server, executable):
         with open(log) as f:
             text = f.read()
     definite = re.search(r"definitely lost: ([\d,]+) bytes in ([\d,]+) blocks", text)
-    blocks = text.split("\n==")
     ours = [b for b in re.split(r"\n==\d+== \n", text) if "definitely lost in loss record" in b
             and re.search(r"/(app|screens|questions)/", b)]
-    return code, definite.group(0) if definite else "definitely lost: 0 bytes", len(ours), blocks
+    return code, definite.group(0) if definite else "definitely lost: 0 bytes", len(ours)
 
 
 def summary(values):
@@ -227,7 +226,7 @@ def main():
         print(handlers.stdout, end="")
 
         if args.memcheck:
-            code, definite, ours, _ = memcheck_whole_run(server, quiz[0])
+            code, definite, ours = memcheck_whole_run(server, quiz[0])
             print(f"memcheck  a whole run ended by «выход» with exit code {code}; {definite}; "
                   f"definite leaks through the quiz's own code: {ours}")
     finally:

@@ -87,6 +87,7 @@ void TestAccessibility::rolesAndNames()
     QCOMPARE(int(accessible->role()), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     QCOMPARE(accessible->parent()->text(QAccessible::Name), built->window()->windowTitle());
+    QCOMPARE(accessible->parent()->role(), QAccessible::Window);
 }
 
 void TestAccessibility::verdictIsReadAsTheBoxValue()
