@@ -4,12 +4,14 @@
 #include "screenwindow.h"
 #include "wrappingcheckbox.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -64,13 +66,27 @@ QWidget *createLabel(const ControlRecord &record, QWidget *window)
     return label;
 }
 
+// Drawn at its own size in logical pixels. A screen of higher density gets the picture's @2x
+// version (QIcon finds it by its name), brought smoothly to the screen's own density.
+QPixmap pictureFor(const ControlRecord &record, qreal density)
+{
+    const QIcon picture(record.picture.toString());
+    const QSize size(twipsToPixels(record.width), twipsToPixels(record.height));
+    QPixmap pixmap = picture.pixmap(size, std::ceil(density));
+    if (pixmap.isNull())
+        throw std::runtime_error("cannot load the picture " + record.picture.toString().toStdString());
+    if (pixmap.devicePixelRatio() != density) {
+        pixmap = pixmap.scaled(size * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(density);
+    }
+    return pixmap;
+}
+
 QWidget *createImage(const ControlRecord &record, QWidget *window)
 {
-    const QPixmap picture(record.picture.toString());
-    if (picture.isNull())
-        throw std::runtime_error("cannot load the picture " + record.picture.toString().toStdString());
+    const QPixmap pixmap = pictureFor(record, window->devicePixelRatio());
     auto *image = new QLabel(window);
-    image->setPixmap(picture);
+    image->setPixmap(pixmap);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }

@@ -27,6 +27,7 @@ class TestPicture : public QObject
     Q_OBJECT
 private slots:
     void isABaselineJfifAt96Dpi();
+    void highDensityVersion();
     void pixels_data();
     void pixels();
 };
@@ -48,6 +49,16 @@ void TestPicture::isABaselineJfifAt96Dpi()
     const QImage image(resource);
     QCOMPARE(image.size(), QSize(174, 182));
     QVERIFY(!image.isGrayscale());
+}
+
+void TestPicture::highDensityVersion()
+{
+    const QImage image(QStringLiteral(":/resources/question1@2x.jpg"));
+    QCOMPARE(image.size(), QSize(348, 364));
+    QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);
+    // The same drawing: a solid edge and the paper where the 1x picture has them.
+    QVERIFY(kindOf(image.pixelColor(2 * 75, 2 * 70)) == Edge);
+    QVERIFY(kindOf(image.pixelColor(2 * 70 + 1, 2 * 120 + 1)) == Paper);
 }
 
 void TestPicture::pixels_data()

@@ -62,6 +62,7 @@ private slots:
     void buttonsAndTextBoxesKeepSystemColours();
     void captionsWrapBetweenWords_data();
     void captionsWrapBetweenWords();
+    void pictureIsUnscaledAndSharp();
     void startingState_data();
     void startingState();
     void optionButtonsFormOneGroup();
@@ -298,6 +299,20 @@ void TestScreens::captionsWrapBetweenWords()
                               qFloor((caption.bottom() + 1) * scale) - 1));
     const QColor back = image.pixelColor(image.rect().topRight());
     QCOMPARE(inkedLineCount(image, region, back), lines);
+}
+
+// Picture pixels map one to one onto logical pixels, with as many device pixels as the screen has.
+void TestScreens::pictureIsUnscaledAndSharp()
+{
+    questions::Form1 form;
+    auto *image = form.control<QLabel>("Image1");
+    const QPixmap picture = image->pixmap();
+    // To the nearest logical pixel: at 1.25 the picture has no whole number of device pixels.
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(174, 182));
+    QCOMPARE(picture.devicePixelRatio(), form.window()->devicePixelRatio());
+    QVERIFY(!image->hasScaledContents());
+    QCOMPARE(image->frameShape(), QFrame::NoFrame);
+    QCOMPARE(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TestScreens::startingState_data()

@@ -1,6 +1,9 @@
-// Draws the picture of question 1: a 6 x 8 x 4 box in oblique view on squared paper.
-// Usage: question1-picture OUTPUT.jpg   (the result is committed as resources/question1.jpg)
+// Draws the picture of question 1: a 6 x 8 x 4 box in oblique view on squared paper, at its
+// own size and at twice that for high-density screens.
+// Usage: question1-picture OUTPUT_DIR   (writes question1.jpg and question1@2x.jpg, committed
+// under resources/)
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -72,12 +75,13 @@ void drawDimension(QPainter &painter, QPoint centre, const QString &digit)
     painter.drawText(patch, Qt::AlignCenter, digit);
 }
 
-QImage drawPicture()
+QImage drawPicture(int scale)
 {
-    QImage image(pictureSize, QImage::Format_RGB32);
-    image.setDotsPerMeterX(dotsPerMeterAt96Dpi);
-    image.setDotsPerMeterY(dotsPerMeterAt96Dpi);
+    QImage image(pictureSize * scale, QImage::Format_RGB32);
+    image.setDotsPerMeterX(dotsPerMeterAt96Dpi * scale);
+    image.setDotsPerMeterY(dotsPerMeterAt96Dpi * scale);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     drawSquaredPaper(painter);
     drawShadow(painter);
     drawBox(painter);
@@ -101,14 +105,18 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: question1-picture OUTPUT.jpg\n");
+        std::fprintf(stderr, "usage: question1-picture OUTPUT_DIR\n");
         return 2;
     }
-    QImageWriter writer(QString::fromLocal8Bit(argv[1]), "jpeg");
-    writer.setQuality(95);
-    if (!writer.write(drawPicture())) {
-        std::fprintf(stderr, "cannot write %s: %s\n", argv[1], qPrintable(writer.errorString()));
-        return 1;
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    for (const auto &[scale, name] : {std::pair{1, "question1.jpg"}, {2, "question1@2x.jpg"}}) {
+        QImageWriter writer(dir.filePath(QString::fromLatin1(name)), "jpeg");
+        writer.setQuality(95);
+        if (!writer.write(drawPicture(scale))) {
+            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()),
+                         qPrintable(writer.errorString()));
+            return 1;
+        }
     }
     return 0;
 }
