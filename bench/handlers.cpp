@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -48,17 +49,31 @@ void reportHandler(const char *what, QPushButton *button, int repeats)
 
 } // namespace
 
+template<typename Form>
+std::unique_ptr<Form> timedBuild(const char *what)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto form = std::make_unique<Form>();
+    const qint64 built = timer.nsecsElapsed();
+    form->window()->show();
+    form->window()->grab(); // paints every control once, as the first frame does
+    std::printf("screen %-11s built in %5.2f ms, built and painted in %5.2f ms\n", what,
+                double(built) / 1e6, double(timer.nsecsElapsed()) / 1e6);
+    return form;
+}
+
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    questions::Form1 form1;
-    questions::Form2 form2;
-    questions::Form3 form3;
-    for (screens::Screen *screen : {static_cast<screens::Screen *>(&form1),
-                                    static_cast<screens::Screen *>(&form2),
-                                    static_cast<screens::Screen *>(&form3)})
-        screen->window()->show();
+    // In the order of a run, so that each screen finds the fonts the earlier ones loaded.
+    const auto form1Owner = timedBuild<questions::Form1>("question 1");
+    const auto form2Owner = timedBuild<questions::Form2>("question 2");
+    const auto form3Owner = timedBuild<questions::Form3>("question 3");
+    questions::Form1 &form1 = *form1Owner;
+    questions::Form2 &form2 = *form2Owner;
+    questions::Form3 &form3 = *form3Owner;
     QApplication::processEvents();
 
     form1.control<QRadioButton>("Option2")->setChecked(true);

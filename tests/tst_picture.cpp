@@ -1,5 +1,6 @@
 // The picture of question 1 as the application carries it.
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -27,6 +28,7 @@ class TestPicture : public QObject
     Q_OBJECT
 private slots:
     void isABaselineJfifAt96Dpi();
+    void everyResourceLoads();
     void highDensityVersion();
     void pixels_data();
     void pixels();
@@ -49,6 +51,21 @@ void TestPicture::isABaselineJfifAt96Dpi()
     const QImage image(resource);
     QCOMPARE(image.size(), QSize(174, 182));
     QVERIFY(!image.isGrayscale());
+}
+
+void TestPicture::everyResourceLoads()
+{
+    QStringList loaded;
+    QDirIterator it(QStringLiteral(":/resources"), QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isDir())
+            continue;
+        QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+        loaded << it.fileName();
+    }
+    for (const char *name : {"question1.jpg", "question1@2x.jpg", "16.png", "32.png", "48.png"})
+        QVERIFY2(loaded.contains(QLatin1StringView(name)), name);
 }
 
 void TestPicture::highDensityVersion()
