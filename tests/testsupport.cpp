@@ -1,10 +1,33 @@
 #include "testsupport.h"
 
+#include "questions/form1.h"
+#include "questions/form2.h"
+#include "questions/form3.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
 namespace testsupport {
+
+std::unique_ptr<screens::Screen> makeScreen(int number)
+{
+    switch (number) {
+    case 1:
+        return std::make_unique<questions::Form1>();
+    case 2:
+        return std::make_unique<questions::Form2>();
+    default:
+        return std::make_unique<questions::Form3>();
+    }
+}
+
+int setting(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
 
 namespace {
 bool standsOut(QRgb pixel, QColor background)

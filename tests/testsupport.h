@@ -1,12 +1,22 @@
 #pragma once
 
+#include "screens/screen.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
 
+#include <memory>
+
 class QWidget;
 
 namespace testsupport {
+
+// A fresh instance of the question screen \a number (1 to 3), built and hidden.
+std::unique_ptr<screens::Screen> makeScreen(int number);
+
+// A whole number from the environment, for longer or other runs by hand; \a fallback if unset.
+int setting(const char *name, int fallback);
 
 // How many separate lines of text a picture shows in \a region: runs of rows with any pixel
 // that stands out from \a background.

@@ -1,28 +1,13 @@
 // What a screen reader finds on each screen: a role and a spoken name for every control.
 
-#include "questions/form1.h"
-#include "questions/form2.h"
 #include "questions/form3.h"
+#include "testsupport.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
 
-#include <memory>
-
-namespace {
-std::unique_ptr<screens::Screen> makeScreen(int number)
-{
-    switch (number) {
-    case 1:
-        return std::make_unique<questions::Form1>();
-    case 2:
-        return std::make_unique<questions::Form2>();
-    default:
-        return std::make_unique<questions::Form3>();
-    }
-}
-}
+using testsupport::makeScreen;
 
 class TestAccessibility : public QObject
 {

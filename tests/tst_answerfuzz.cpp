@@ -14,14 +14,9 @@
 #include <cstdlib>
 #include <random>
 
-namespace {
+using testsupport::setting;
 
-int setting(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
+namespace {
 
 // Pieces that real and mistyped answers are made of.
 const QStringList pieces = {

@@ -3,8 +3,6 @@
 
 #include "app/quiz.h"
 #include "questions/form1.h"
-#include "questions/form2.h"
-#include "questions/form3.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -20,13 +18,6 @@
 using namespace testsupport;
 
 namespace {
-
-int setting(const char *name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? value : fallback;
-}
 
 const QStringList screenNames{u"Form1"_qs, u"Form2"_qs, u"Form3"_qs};
 

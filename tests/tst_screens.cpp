@@ -22,18 +22,6 @@ using namespace testsupport;
 
 namespace {
 
-std::unique_ptr<screens::Screen> makeScreen(int number)
-{
-    switch (number) {
-    case 1:
-        return std::make_unique<questions::Form1>();
-    case 2:
-        return std::make_unique<questions::Form2>();
-    default:
-        return std::make_unique<questions::Form3>();
-    }
-}
-
 QWidget *child(const screens::Screen &screen, const QString &name)
 {
     return screen.window()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);

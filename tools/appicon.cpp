@@ -3,9 +3,9 @@
 // 16-colour images, BMP entries with AND masks) and the freedesktop hicolor PNGs.
 // Usage: appicon OUTPUT_DIR   (the results are committed under resources/icons/)
 
-#include <QDir>
+#include "generator.h"
+
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QtEndian>
@@ -161,32 +161,26 @@ QByteArray icoFile(const std::vector<std::pair<QImage, int>> &images)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: appicon OUTPUT_DIR\n");
-        return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    QFile ico(dir.filePath(QStringLiteral("geometry-quiz.ico")));
-    if (!ico.open(QIODevice::WriteOnly)
-        || ico.write(icoFile({{drawIcon(32, twoColours, false), 1},
-                              {drawIcon(32, sixteenColours, false), 4},
-                              {drawIcon(16, sixteenColoursPlain, false), 4}}))
-                < 0) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(ico.fileName()));
-        return 1;
-    }
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QImage png = size == 16 ? drawIcon(size, sixteenColoursPlain, false)
-                : size == 32          ? drawIcon(size, sixteenColours, false)
-                                      : drawIcon(size, fullColours, true);
-        const QString name = dir.filePath(QStringLiteral("%1.png").arg(size));
-        if (!png.save(name)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
-            return 1;
+    return runGenerator(argc, argv, "appicon", [](const QDir &dir) {
+        QFile ico(dir.filePath(QStringLiteral("geometry-quiz.ico")));
+        if (!ico.open(QIODevice::WriteOnly)
+            || ico.write(icoFile({{drawIcon(32, twoColours, false), 1},
+                                  {drawIcon(32, sixteenColours, false), 4},
+                                  {drawIcon(16, sixteenColoursPlain, false), 4}}))
+                    < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(ico.fileName()));
+            return false;
         }
-    }
-    return 0;
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const QImage png = size == 16 ? drawIcon(size, sixteenColoursPlain, false)
+                    : size == 32          ? drawIcon(size, sixteenColours, false)
+                                          : drawIcon(size, fullColours, true);
+            const QString name = dir.filePath(QStringLiteral("%1.png").arg(size));
+            if (!png.save(name)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return false;
+            }
+        }
+        return true;
+    });
 }

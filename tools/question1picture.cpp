@@ -3,8 +3,8 @@
 // Usage: question1-picture OUTPUT_DIR   (writes question1.jpg and question1@2x.jpg, committed
 // under resources/)
 
-#include <QDir>
-#include <QGuiApplication>
+#include "generator.h"
+
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -100,23 +100,16 @@ QImage drawPicture(int scale)
 
 int main(int argc, char *argv[])
 {
-    // A generator needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: question1-picture OUTPUT_DIR\n");
-        return 2;
-    }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    for (const auto &[scale, name] : {std::pair{1, "question1.jpg"}, {2, "question1@2x.jpg"}}) {
-        QImageWriter writer(dir.filePath(QString::fromLatin1(name)), "jpeg");
-        writer.setQuality(95);
-        if (!writer.write(drawPicture(scale))) {
-            std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()),
-                         qPrintable(writer.errorString()));
-            return 1;
+    return runGenerator(argc, argv, "question1-picture", [](const QDir &dir) {
+        for (const auto &[scale, name] : {std::pair{1, "question1.jpg"}, {2, "question1@2x.jpg"}}) {
+            QImageWriter writer(dir.filePath(QString::fromLatin1(name)), "jpeg");
+            writer.setQuality(95);
+            if (!writer.write(drawPicture(scale))) {
+                std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(writer.fileName()),
+                             qPrintable(writer.errorString()));
+                return false;
+            }
         }
-    }
-    return 0;
+        return true;
+    });
 }
