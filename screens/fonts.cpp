@@ -13,14 +13,14 @@ QStringList familiesFor(Face face)
     return {};
 }
 
-QFont fontFor(const FontSpec &spec)
+QFont fontFor(const FontSpec &wanted)
 {
     QFont font;
-    font.setFamilies(familiesFor(spec.face));
-    font.setStyleHint(spec.face == Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);
-    font.setPointSizeF(spec.points);
-    font.setWeight(QFont::Weight(spec.weight));
-    font.setItalic(spec.italic);
+    font.setFamilies(familiesFor(wanted.face));
+    font.setStyleHint(wanted.face == Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);
+    font.setPointSizeF(wanted.points);
+    font.setWeight(QFont::Weight(wanted.weight));
+    font.setItalic(wanted.italic);
     return font;
 }
 

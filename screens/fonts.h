@@ -13,6 +13,6 @@ namespace screens {
 // face that exists first also spares fontconfig a search for a missing one at start-up.
 QStringList familiesFor(Face face);
 
-QFont fontFor(const FontSpec &spec);
+QFont fontFor(const FontSpec &wanted);
 
 } // namespace screens
