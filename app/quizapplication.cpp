@@ -1,7 +1,10 @@
 #include "quizapplication.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace {
 // The sizes a window manager asks for; the larger ones come from the installed icon theme.
@@ -21,6 +24,12 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, ar
     setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));
     setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
     setWindowIcon(applicationIcon());
+    // The interface is Russian whatever the regional settings: Qt's own texts too, such as
+    // the context menu of a text box.
+    auto *qtTexts = new QTranslator(this);
+    if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
 }
 
 bool QuizApplication::notify(QObject *receiver, QEvent *event)

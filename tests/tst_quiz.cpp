@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,7 @@ class TestQuiz : public QObject
 private slots:
     void initTestCase() { ignoreOffscreenNoise(); }
     void identityAndIcon();
+    void qtTextsAreRussian();
     void startShowsOnlyQuestion1();
     void movingOnHidesThenShowsTheNextScreen();
     void exitEndsTheRun();
@@ -83,6 +85,23 @@ void TestQuiz::identityAndIcon()
     Quiz quiz;
     for (QWidget *window : {quiz.form1().window(), quiz.form2().window(), quiz.form3().window()})
         QCOMPARE(window->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+void TestQuiz::qtTextsAreRussian()
+{
+    QLineEdit box;
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    int checked = 0;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const bool cyrillic = std::ranges::any_of(action->text(), [](QChar c) {
+            return c.script() == QChar::Script_Cyrillic;
+        });
+        QVERIFY2(cyrillic, qPrintable(action->text()));
+        ++checked;
+    }
+    QVERIFY(checked >= 5);
 }
 
 void TestQuiz::startShowsOnlyQuestion1()

@@ -72,7 +72,8 @@ class LinuxInstall(unittest.TestCase):
             self.assertEqual(field("Version"), VERSION)
             self.assertEqual(field("Section"), "education")
             depends = field("Depends")
-            for needed in ("fonts-liberation2", "libqt6widgets6", "libqt6gui6"):
+            for needed in ("fonts-liberation2", "qt6-translations-l10n", "libqt6widgets6",
+                           "libqt6gui6"):
                 self.assertIn(needed, depends)
 
             listing = subprocess.run(["dpkg-deb", "-c", debs[0]], check=True,
