@@ -122,13 +122,37 @@ def icon_problems(resources):
     _, group = resources[(RT_GROUP_ICON, 1)]
     reserved, kind, count = struct.unpack_from("<HHH", group, 0)
     problems = [] if (reserved, kind) == (0, 1) else ["icon group header"]
-    found = []
+    entries = []
     for i in range(count):
         width, height, colours, _, planes, bits, size, icon_id = struct.unpack_from(
             "<BBBBHHIH", group, 6 + 14 * i)
         _, image = resources.get((RT_ICON, icon_id), (None, b""))
+        entries.append((f"icon {icon_id}", width, height, colours, planes, bits, size, image))
+    return problems + entry_problems(entries)
+
+
+def ico_file_problems(path):
+    """The same checks on the .ico file itself, read through its directory."""
+    with open(path, "rb") as f:
+        data = f.read()
+    reserved, kind, count = struct.unpack_from("<HHH", data, 0)
+    problems = [] if (reserved, kind) == (0, 1) else ["icon file header"]
+    entries = []
+    for i in range(count):
+        width, height, colours, _, planes, bits, size, offset = struct.unpack_from(
+            "<BBBBHHII", data, 6 + 16 * i)
+        entries.append((f"entry {i}", width, height, colours, planes, bits, size,
+                        data[offset:offset + size]))
+    return problems + entry_problems(entries)
+
+
+def entry_problems(entries):
+    """Each image a BMP entry with palette, colour bits and AND mask; the three wanted images."""
+    problems = []
+    found = []
+    for what, width, height, colours, planes, bits, size, image in entries:
         if len(image) != size or len(image) < 40:
-            problems.append(f"icon {icon_id}: missing or of the wrong size")
+            problems.append(f"{what}: missing or of the wrong size")
             continue
         (header, bmp_width, bmp_height, _, bmp_bits, compression, _, _, _, used, _) = \
             struct.unpack_from("<IiiHHIIiiII", image, 0)
@@ -136,11 +160,11 @@ def icon_problems(resources):
         row = lambda w, b: ((w * b + 31) // 32) * 4  # noqa: E731
         expected_size = header + 4 * palette + height * (row(width, bmp_bits) + row(width, 1))
         if header != 40 or compression != 0:
-            problems.append(f"icon {icon_id}: not a plain BMP entry")
+            problems.append(f"{what}: not a plain BMP entry")
         if (bmp_width, bmp_height) != (width, 2 * height) or bmp_bits != bits or planes != 1:
-            problems.append(f"icon {icon_id}: its bitmap header disagrees with the directory")
+            problems.append(f"{what}: its bitmap header disagrees with the directory")
         if len(image) != expected_size:
-            problems.append(f"icon {icon_id}: no room for its palette, bits and AND mask")
+            problems.append(f"{what}: no room for its palette, bits and AND mask")
         found.append((width, height, bits, palette, colours))
     wanted = [(32, 32, 1, 2, 2), (32, 32, 4, 16, 16), (16, 16, 4, 16, 16)]
     if sorted(found) != sorted(wanted):
@@ -175,6 +199,14 @@ def write_ico(path, entries):
 class WindowsResources(unittest.TestCase):
     def test_compiled_resources_carry_version_and_icon(self):
         self.assertEqual(problems_of(os.path.join(RESOURCES, "geometry-quiz.rc")), [])
+
+    def test_icon_file_has_the_three_images(self):
+        ico = os.path.join(RESOURCES, "icons", "geometry-quiz.ico")
+        self.assertEqual(ico_file_problems(ico), [])
+        with tempfile.TemporaryDirectory() as scratch:
+            bad = os.path.join(scratch, "bad.ico")
+            write_ico(bad, [(32, 1), (32, 32), (16, 4)])
+            self.assertNotEqual(ico_file_problems(bad), [])
 
     def test_the_check_catches_faults(self):
         with open(os.path.join(RESOURCES, "geometry-quiz.rc"), encoding="utf-8") as f:
