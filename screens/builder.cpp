@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -159,12 +160,12 @@ void setFocusOrder(const ScreenDescription &screen, const std::vector<QWidget *>
     controls[order.front()]->setFocus();
 }
 
-} // namespace
-
 QSize toPixels(TwipsSize size)
 {
     return {twipsToPixels(size.width), twipsToPixels(size.height)};
 }
+
+} // namespace
 
 std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
 {
@@ -175,9 +176,9 @@ std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
     window->setMinimumSize(toPixels(controlsReach(screen.controls)));
     // Controls take their parent's font when created, and a text box lays out its text right
     // away: giving the window the text boxes' font spares loading the default font for nothing.
-    for (const ControlRecord &record : screen.controls)
-        if (record.kind == ControlKind::TextBox)
-            window->setFont(fontFor(record.font));
+    const auto textBox = std::ranges::find(screen.controls, ControlKind::TextBox, &ControlRecord::kind);
+    if (textBox != screen.controls.end())
+        window->setFont(fontFor(textBox->font));
 
     std::vector<QWidget *> controls;
     controls.reserve(screen.controls.size());

@@ -18,7 +18,4 @@ namespace screens {
  */
 std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen);
 
-//! Qt's device-independent size of \a size.
-QSize toPixels(TwipsSize size);
-
 } // namespace screens

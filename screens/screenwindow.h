@@ -13,8 +13,6 @@ class ScreenWindow : public QWidget
 public:
     explicit ScreenWindow(QColor background);
 
-    QColor background() const { return m_background; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
