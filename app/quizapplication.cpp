@@ -1,9 +1,12 @@
 #include "quizapplication.h"
 
+#include "platform.h"
+
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTranslator>
 
 namespace {
@@ -18,8 +21,19 @@ QIcon applicationIcon()
 }
 }
 
-QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, argv)
+// Runs before QApplication reads the desktop's settings.
+int &QuizApplication::prepared(int &argc)
 {
+    // The screens are a fixed colour design; the desktop's palette and fonts must not reach
+    // them (light text of a dark scheme on the light green would be unreadable).
+    setDesktopSettingsAware(false);
+    platform::prepare();
+    return argc;
+}
+
+QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared(argc), argv)
+{
+    useDesignPalette();
     setApplicationName(QStringLiteral("geometry-quiz"));
     setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));
     setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
@@ -30,6 +44,11 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, ar
     if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(qtTexts);
+}
+
+void QuizApplication::useDesignPalette()
+{
+    setPalette(style()->standardPalette());
 }
 
 bool QuizApplication::notify(QObject *receiver, QEvent *event)
@@ -48,7 +67,7 @@ void QuizApplication::reportFailure(std::exception_ptr failure)
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception &e) {
-        what = QString::fromLocal8Bit(e.what());
+        what = QString::fromUtf8(e.what());
     } catch (...) {
     }
     QMessageBox report(QMessageBox::Critical, QStringLiteral("Ошибка"),

@@ -14,8 +14,14 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The light palette the screens were designed with, whatever the desktop's scheme.
+    static void useDesignPalette();
+
     // Shows the failure to the student, then ends the run.
     static void reportFailure(std::exception_ptr failure);
 
     static constexpr int failureExitCode = 1;
+
+private:
+    static int &prepared(int &argc);
 };

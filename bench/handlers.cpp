@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -47,6 +48,26 @@ void reportHandler(const char *what, QPushButton *button, int repeats)
                 double(times.back()) / 1000, repeats);
 }
 
+// A pasted answer of \a length characters, shown and then judged, as a student would see it.
+void reportLongPaste(questions::Form3 &form, qsizetype length)
+{
+    auto *answer = form.control<QLineEdit>("Text1");
+    QApplication::clipboard()->setText(QString(length - 2, u'0') + QStringLiteral("76"));
+    answer->clear();
+    answer->setFocus();
+    QElapsedTimer timer;
+    timer.start();
+    answer->paste();
+    form.window()->grab();
+    const qint64 pasted = timer.nsecsElapsed();
+    form.control<QPushButton>("Command1")->click();
+    const qint64 judged = timer.nsecsElapsed() - pasted;
+    std::printf("paste     %lld characters: taken %s, shown in %.1f ms, judged %s in %.1f ms\n",
+                qlonglong(length), answer->text().size() == length ? "whole" : "CUT",
+                double(pasted) / 1e6, qPrintable(form.control<QLineEdit>("Text2")->text()),
+                double(judged) / 1e6);
+}
+
 } // namespace
 
 template<typename Form>
@@ -65,6 +86,7 @@ std::unique_ptr<Form> timedBuild(const char *what)
 
 int main(int argc, char *argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     // In the order of a run, so that each screen finds the fonts the earlier ones loaded.
@@ -82,6 +104,10 @@ int main(int argc, char *argv[])
     reportHandler("question 1", form1.control<QPushButton>("Command1"), 2000);
     reportHandler("question 2", form2.control<QPushButton>("Command1"), 2000);
     reportHandler("question 3", form3.control<QPushButton>("Command1"), 2000);
+
+    reportLongPaste(form3, 100'000);
+    reportLongPaste(form3, 10'000'000);
+    form3.control<QLineEdit>("Text1")->setText(QStringLiteral("76"));
 
     // Warm up, then see whether 10,000 of each leave a trace.
     auto *result = form2.control<QPushButton>("Command1");

@@ -1,5 +1,6 @@
 #include "builder.h"
 
+#include "fittinglabel.h"
 #include "fonts.h"
 #include "screenwindow.h"
 #include "wrappingcheckbox.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -58,7 +60,7 @@ void applyColours(QWidget *control, const ControlRecord &record)
 
 QWidget *createLabel(const ControlRecord &record, QWidget *window)
 {
-    auto *label = new QLabel(window);
+    auto *label = new FittingLabel(window);
     label->setTextFormat(Qt::PlainText);
     label->setText(record.caption.toString());
     label->setWordWrap(true);
@@ -75,7 +77,7 @@ QPixmap pictureFor(const ControlRecord &record, qreal density)
     const QSize size(twipsToPixels(record.width), twipsToPixels(record.height));
     QPixmap pixmap = picture.pixmap(size, std::ceil(density));
     if (pixmap.isNull())
-        throw std::runtime_error("cannot load the picture " + record.picture.toString().toStdString());
+        throw std::runtime_error("не удалось загрузить рисунок " + record.picture.toString().toStdString());
     if (pixmap.devicePixelRatio() != density) {
         pixmap = pixmap.scaled(size * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         pixmap.setDevicePixelRatio(density);
@@ -117,13 +119,21 @@ QWidget *createOptionButton(const ControlRecord &record, QWidget *window)
     return option;
 }
 
+// No limit of its own: a pasted answer is taken whole, however long.
+QWidget *createTextBox(QWidget *window)
+{
+    auto *box = new QLineEdit(window);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    return box;
+}
+
 QWidget *createControl(const ControlRecord &record, QWidget *window)
 {
     switch (record.kind) {
     case ControlKind::Label:
         return createLabel(record, window);
     case ControlKind::TextBox:
-        return new QLineEdit(window);
+        return createTextBox(window);
     case ControlKind::PushButton:
         return createPushButton(record, window);
     case ControlKind::CheckBox:

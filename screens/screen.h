@@ -33,7 +33,7 @@ public:
         auto *found = m_window->findChild<Control *>(QLatin1StringView(name),
                                                      Qt::FindDirectChildrenOnly);
         if (!found)
-            throw std::logic_error(std::string("no control named ") + name);
+            throw std::logic_error(std::string("на экране нет элемента ") + name);
         return found;
     }
 

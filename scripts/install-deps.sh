@@ -12,7 +12,7 @@ app_packages=(
 )
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox locales
-    dbus dbus-daemon python3 at-spi2-core python3-pyatspi python3-xlib valgrind
+    dbus dbus-daemon dbus-x11 python3 at-spi2-core python3-pyatspi python3-xlib valgrind
     binutils-mingw-w64-x86-64 cpp desktop-file-utils appstream dpkg-dev
 )
 

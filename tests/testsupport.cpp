@@ -8,6 +8,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace testsupport {
 
 std::unique_ptr<screens::Screen> makeScreen(int number)
@@ -53,6 +57,36 @@ int inkedLineCount(const QImage &image, QRect region, QColor background)
         blankRows = inked ? 0 : blankRows + 1;
     }
     return lines;
+}
+
+namespace {
+double luminance(QRgb pixel)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+}
+
+double textContrast(const QImage &image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000];
+    const QRgb background = std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
+    double best = 1;
+    for (const auto &[pixel, count] : counts)
+        best = std::max(best, contrast(pixel, background));
+    return best;
 }
 
 bool containsColor(const QImage &image, QRect region, QColor color)

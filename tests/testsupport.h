@@ -22,6 +22,10 @@ int setting(const char *name, int fallback);
 // that stands out from \a background.
 int inkedLineCount(const QImage &image, QRect region, QColor background);
 
+// The contrast of a control's text as a student sees it: its commonest colour taken as the
+// background, the pixel that stands out most from it as the text (WCAG's ratio, 1 to 21).
+double textContrast(const QImage &image);
+
 // Whether \a image holds a pixel of exactly \a color in \a region.
 bool containsColor(const QImage &image, QRect region, QColor color);
 

@@ -60,24 +60,24 @@ QString randomAnswer(std::mt19937 &random, char16_t lastChar = 0xd7ff)
 }
 
 // What counts as a number, written independently of the code under test: an optional sign,
-// digits with the regional decimal separator, an optional exponent, blanks around.
-QRegularExpression numberPattern(const QLocale &locale)
+// digits with one of \a separators as the decimal separator, an optional exponent, blanks around.
+QRegularExpression numberPattern(const QString &separators)
 {
-    const QString sep = QRegularExpression::escape(locale.decimalPoint());
+    const QString sep = u'[' + QRegularExpression::escape(separators) + u']';
     return QRegularExpression(
             QStringLiteral("^([+\\x{2212}-]?)([0-9]+(?:%1[0-9]*)?|%1[0-9]+)([eE][+\\x{2212}-]?[0-9]+)?$")
                     .arg(sep));
 }
 
-std::optional<double> expectedNumber(const QString &answer, const QLocale &locale,
-                                     const QRegularExpression &number, bool *outOfRange)
+std::optional<double> expectedNumber(const QString &answer, const QRegularExpression &number,
+                                     bool *outOfRange)
 {
     *outOfRange = false;
     const QRegularExpressionMatch match = number.match(answer.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
     QString plain = match.captured(1) + match.captured(2) + match.captured(3);
-    plain.replace(locale.decimalPoint(), u"."_qs).replace(QChar(0x2212), u'-'); // the minus sign
+    plain.replace(u',', u'.').replace(QChar(0x2212), u'-'); // the minus sign
     const QByteArray c = plain.toLatin1();
     const double value = std::strtod(c.constData(), nullptr);
     const bool nonZeroDigits = std::ranges::any_of(match.captured(2), [](QChar c) {
@@ -103,26 +103,31 @@ private slots:
     void screenKeepsTheRunGoing();
 };
 
+// The decimal separators a student may type: the regional one, and the other of point and
+// comma where the region does not group digits with it.
 void TestAnswerFuzz::conversionAgreesWithTheDefinition_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("ru_RU") << "ru_RU";
-    QTest::newRow("en_US") << "en_US";
-    QTest::newRow("C") << "C";
+    QTest::addColumn<QString>("separators");
+    QTest::newRow("ru_RU") << "ru_RU" << ",.";
+    QTest::newRow("en_US") << "en_US" << ".";
+    QTest::newRow("de_DE") << "de_DE" << ",";
+    QTest::newRow("C") << "C" << ".";
 }
 
 void TestAnswerFuzz::conversionAgreesWithTheDefinition()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, separators);
     const QLocale regional(locale);
-    const QRegularExpression number = numberPattern(regional);
+    const QRegularExpression number = numberPattern(separators);
     const int count = setting("QUIZ_FUZZ_COUNT", 100'000);
     std::mt19937 random(unsigned(setting("QUIZ_FUZZ_SEED", 76)));
     int accepted = 0;
     for (int i = 0; i < count; ++i) {
         const QString answer = randomAnswer(random);
         bool outOfRange = false;
-        const std::optional<double> expected = expectedNumber(answer, regional, number, &outOfRange);
+        const std::optional<double> expected = expectedNumber(answer, number, &outOfRange);
         const std::optional<double> actual = questions::toNumber(answer, regional);
         const QByteArray shown = answer.toUtf8().toPercentEncoding(" +-,.");
         if (actual) {
@@ -146,6 +151,8 @@ void TestAnswerFuzz::screenKeepsTheRunGoing_data()
 void TestAnswerFuzz::screenKeepsTheRunGoing()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, separators);
+    const QRegularExpression number = numberPattern(separators);
     QLocale::setDefault(QLocale(locale));
     questions::Form3 form;
     form.window()->show();
@@ -162,7 +169,9 @@ void TestAnswerFuzz::screenKeepsTheRunGoing()
         check->click();
         const QByteArray shown = answer.toUtf8().toPercentEncoding(" +-,.");
         auto *warning = form.window()->findChild<QMessageBox *>();
-        if (const std::optional<double> value = questions::toNumber(answer)) {
+        bool outOfRange = false;
+        const std::optional<double> value = expectedNumber(answer, number, &outOfRange);
+        if (value) {
             QVERIFY2(!warning, shown);
             QCOMPARE(verdictBox->text(), *value == 76 ? u"верно"_qs : u"не верное"_qs);
         } else {

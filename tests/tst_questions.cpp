@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +54,8 @@ private slots:
     void question3Verdict();
     void question3NotANumberKeepsTheRun();
     void question3EnterPressesNothing();
+    void textBoxesTakeALongPasteWhole_data();
+    void textBoxesTakeALongPasteWhole();
 };
 
 void TestQuestions::cleanup()
@@ -178,13 +181,18 @@ void TestQuestions::question3Verdict_data()
         {"ru_RU", "leading zero", u"076", "верно"},
         {"ru_RU", "comma zero", u"76,0", "верно"},
         {"ru_RU", "comma zeros", u"76,000", "верно"},
+        {"ru_RU", "zeros around", u"-000076,0000", "не верное"},
+        {"ru_RU", "only decimals", u",000", "не верное"},
         {"ru_RU", "plus sign", u"+76", "верно"},
         {"ru_RU", "exponent", u"7,6e1", "верно"},
         {"ru_RU", "75", u"75", "не верное"},
         {"ru_RU", "760", u"760", "не верное"},
         {"ru_RU", "minus 76", u"-76", "не верное"},
         {"ru_RU", "76 comma 5", u"76,5", "не верное"},
-        {"ru_RU", "point is not the separator", u"76.0", nullptr},
+        {"ru_RU", "point zero", u"76.0", "верно"},
+        {"ru_RU", "point exponent", u"7.6e1", "верно"},
+        {"ru_RU", "76 point 5", u"76.5", "не верное"},
+        {"ru_RU", "both separators", u"76,0.0", nullptr},
         {"ru_RU", "empty", u"", nullptr},
         {"ru_RU", "only blanks", u"   ", nullptr},
         {"ru_RU", "word", u"семьдесят шесть", nullptr},
@@ -198,6 +206,8 @@ void TestQuestions::question3Verdict_data()
         {"en_US", "76 point 5", u"76.5", "не верное"},
         {"en_US", "comma is not the separator", u"76,0", nullptr},
         {"en_US", "digit group", u"7,600", nullptr},
+        {"de_DE", "comma zero", u"76,0", "верно"},
+        {"de_DE", "point groups digits", u"76.0", nullptr},
         {"C", "point zero", u"76.00", "верно"},
         {"C", "minus 76", u"-76", "не верное"},
         {"C", "letters", u"abc", nullptr},
@@ -276,6 +286,31 @@ void TestQuestions::question3EnterPressesNothing()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(form.control<QLineEdit>("Text2")->text().isEmpty());
     QVERIFY(!form.window()->findChild<QMessageBox *>());
+}
+
+void TestQuestions::textBoxesTakeALongPasteWhole_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("answer") << "Text1";
+    QTest::newRow("verdict") << "Text2";
+}
+
+// Far beyond Qt's default limit of 32,767 characters: cut there, "0...076" would read as 0.
+void TestQuestions::textBoxesTakeALongPasteWhole()
+{
+    QFETCH(QString, box);
+    questions::Form3 form;
+    QVERIFY(showActive(form.window()));
+    auto *pasteInto = form.window()->findChild<QLineEdit *>(box);
+    const QString answer = QString(99'998, u'0') + QStringLiteral("76");
+    QApplication::clipboard()->setText(answer);
+    pasteInto->setFocus();
+    QTest::keyClick(pasteInto, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pasteInto->text().size(), answer.size());
+    if (box == u"Text1") {
+        click(form.control<QPushButton>("Command1"));
+        QCOMPARE(form.control<QLineEdit>("Text2")->text(), "верно");
+    }
 }
 
 QTEST_MAIN(TestQuestions)

@@ -9,6 +9,8 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -71,6 +73,9 @@ private slots:
     void closingAnyScreenEndsTheRun_data();
     void closingAnyScreenEndsTheRun();
     void escapedFailureIsReportedThenEndsTheRun();
+    void failuresOfTheProgramSpeakRussian();
+    void readableUnderADarkDesktop_data();
+    void readableUnderADarkDesktop();
 };
 
 void TestQuiz::identityAndIcon()
@@ -210,6 +215,89 @@ void TestQuiz::escapedFailureIsReportedThenEndsTheRun()
     QCOMPARE(runUntilEnd(), QuizApplication::failureExitCode);
     QVERIFY2(shown.contains(u"сбой проверки"), qPrintable(shown));
     QVERIFY2(shown.contains(u"будет закрыта"), qPrintable(shown));
+}
+
+// A missing control is the program's own failure; the student reads it in Russian.
+void TestQuiz::failuresOfTheProgramSpeakRussian()
+{
+    questions::Form3 form;
+    try {
+        form.control<QPushButton>("Command9");
+        QFAIL("no failure for a missing control");
+    } catch (const std::exception &e) {
+        const QString what = QString::fromUtf8(e.what());
+        QVERIFY2(what.contains(u"Command9") && what.contains(u"нет элемента"), e.what());
+    }
+}
+
+namespace {
+
+// A desktop's dark scheme, as Qt receives it from the platform theme.
+QPalette darkDesktopPalette()
+{
+    QPalette dark(QColor(49, 54, 59), QColor(35, 38, 41));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                      QPalette::BrightText})
+        dark.setColor(role, QColor(252, 252, 252));
+    dark.setColor(QPalette::Base, QColor(27, 30, 32));
+    return dark;
+}
+
+// Where the text of \a control is drawn: beside the indicator of a check box or an option
+// button, inside the frame of a button or a text box, the whole of a label.
+QRect textArea(QWidget *control)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(control); button && !qobject_cast<QPushButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const auto element = qobject_cast<QRadioButton *>(control) ? QStyle::SE_RadioButtonIndicator
+                                                                  : QStyle::SE_CheckBoxIndicator;
+        const QRect indicator = control->style()->subElementRect(element, &option, control);
+        return control->rect().adjusted(indicator.right() + 2, 0, 0, 0);
+    }
+    if (qobject_cast<QLabel *>(control))
+        return control->rect();
+    return control->rect().adjusted(5, 5, -5, -5);
+}
+
+} // namespace
+
+void TestQuiz::readableUnderADarkDesktop_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    for (int screen : {1, 2, 3}) {
+        const auto built = makeScreen(screen);
+        for (QWidget *control : built->window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control->objectName() != u"Image1")
+                QTest::addRow("Form%d.%s", screen, qPrintable(control->objectName()))
+                        << screen << control->objectName();
+    }
+}
+
+// The screens are a fixed light design: a dark desktop scheme must leave every caption, button
+// and text box readable (WCAG's 4.5 : 1 for text), and the controls in the design's colours.
+void TestQuiz::readableUnderADarkDesktop()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    QApplication::setPalette(darkDesktopPalette());
+    QuizApplication::useDesignPalette();
+    const auto built = makeScreen(screen);
+    QWidget *widget = built->window()->findChild<QWidget *>(control);
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        box->setText(QStringLiteral("не верное"));
+    QVERIFY(QTest::qWaitForWindowExposed((built->window()->show(), built->window())));
+    const QImage image = widget->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QRect area = textArea(widget);
+    const QImage text = image.copy(QRectF(area.topLeft() * scale, area.size() * scale).toRect());
+    const double ratio = textContrast(text);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1 : 1").arg(ratio, 0, 'f', 2)));
+    if (qobject_cast<QPushButton *>(widget) || qobject_cast<QLineEdit *>(widget)) {
+        const QColor face = image.pixelColor(image.width() / 2, int(3 * scale));
+        QVERIFY2(face.lightness() > 200, qPrintable(face.name()));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -50,6 +50,7 @@ private slots:
     void buttonsAndTextBoxesKeepSystemColours();
     void captionsWrapBetweenWords_data();
     void captionsWrapBetweenWords();
+    void question1HeadingBreaksAfterItsFirstLine();
     void pictureIsUnscaledAndSharp();
     void startingState_data();
     void startingState();
@@ -287,6 +288,29 @@ void TestScreens::captionsWrapBetweenWords()
                               qFloor((caption.bottom() + 1) * scale) - 1));
     const QColor back = image.pixelColor(image.rect().topRight());
     QCOMPARE(inkedLineCount(image, region, back), lines);
+    // Nothing cut off at the bottom edge: a descender or a comma's tail that reaches the last
+    // row of the rectangle has lost the rest of itself below it.
+    const QRect lastRow(region.left(), image.height() - 1, region.width(), 1);
+    QCOMPARE(inkedLineCount(image, lastRow, back), 0);
+}
+
+// The heading keeps its words on their lines: the first ends with "прямоугольного".
+void TestScreens::question1HeadingBreaksAfterItsFirstLine()
+{
+    questions::Form1 form;
+    auto *label = form.control<QLabel>("Label1");
+    const QImage image = label->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QColor back = image.pixelColor(image.rect().topRight());
+    // The ink's right end on the first line's rows, against the width of its words.
+    int right = -1;
+    for (int y = 0; y < int(22 * scale); ++y)
+        for (int x = image.width() - 1; x > right; --x)
+            if (inkedLineCount(image, QRect(x, y, 1, 1), back))
+                right = x;
+    const qreal words = QFontMetricsF(label->font())
+            .horizontalAdvance(QStringLiteral("Чему равна площадь поверхности прямоугольного"));
+    QVERIFY2(qAbs(right / scale - words) < 4, qPrintable(QString::number(right / scale)));
 }
 
 // Picture pixels map one to one onto logical pixels, with as many device pixels as the screen has.

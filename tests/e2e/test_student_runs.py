@@ -119,7 +119,7 @@ class StudentRuns(unittest.TestCase):
 
     def test_each_locale_reads_its_own_decimal_separator(self):
         cases = {
-            "ru_RU.UTF-8": [("76,0", "верно"), ("76,5", "не верное"), ("76.0", None)],
+            "ru_RU.UTF-8": [("76,0", "верно"), ("76,5", "не верное"), ("76.0", "верно"), ("76.5", "не верное"), ("76 см", None)],
             "en_US.UTF-8": [("76.0", "верно"), ("76.5", "не верное"), ("76,0", None)],
             "C.UTF-8": [("76.00", "верно"), ("76,0", None)],
         }

@@ -1,0 +1,7 @@
+#include "platform.h"
+
+namespace platform {
+
+void prepare() { }
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+#
+# Installs the MinGW cross toolchain and Wine from Debian, and builds a static Qt for Windows
+# from Debian's own qt6-base source into a cache outside the work tree. Prints the Qt prefix.
+# The cache is keyed by the source version and the configure options: a change of either
+# builds a new Qt, an unchanged pair reuses the one there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake dpkg-dev
+          qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation2
+          wine64 xz-utils zip unzip)
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == installed ]] || missing+=("$package")
+done
+
+# Debian's source packages: a deb-src entry made from the machine's own Debian entry.
+sources_list=/etc/apt/sources.list.d/geometry-quiz-src.sources
+if [[ ! -e "$sources_list" ]] && ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    own=/etc/apt/sources.list.d/debian.sources
+    if [[ -r "$own" ]]; then
+        sed 's/^Types:.*/Types: deb-src/' "$own" | "${sudo[@]}" tee "$sources_list" >/dev/null
+    elif [[ -r /etc/apt/sources.list ]]; then
+        grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+            | "${sudo[@]}" tee /etc/apt/sources.list.d/geometry-quiz-src.list >/dev/null
+    else
+        echo "windows-qt.sh: no Debian sources entry to derive a deb-src entry from" >&2
+        exit 1
+    fi
+    updated=no
+else
+    updated=yes
+fi
+if [[ ${#missing[@]} -gt 0 || $updated == no ]]; then
+    "${sudo[@]}" apt-get update -qq >&2
+fi
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing: ${missing[*]}" >&2
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+fi
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+
+# Only what the quiz and its tests use: Core, Gui, Widgets, Test, statically, with Qt's
+# bundled third-party code so that the executable needs nothing but Windows' own DLLs.
+configure_options=(
+    -xplatform win32-g++
+    -qt-host-path /usr -static -static-runtime -release -optimize-size -strip
+    -nomake examples -nomake tests -no-opengl -no-dbus -no-icu -no-glib -no-openssl
+    -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
+    -no-feature-concurrent -no-feature-tabletevent -no-feature-vulkan
+    -no-feature-gif -no-feature-ico -no-feature-sessionmanager
+)
+key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; x86_64-w64-mingw32-g++-posix --version | head -1) \
+       | sha256sum | cut -c1-12)
+cache=${QUIZ_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}
+prefix="$cache/qt-$qt_version-windows-$key"
+if [[ -e "$prefix/.complete" ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$(mktemp -d "$cache.build.XXXXXX" 2>/dev/null || { mkdir -p "$cache"; mktemp -d "$cache/build.XXXXXX"; })
+trap 'rm -rf "$work"' EXIT
+echo "Building Qt $qt_version for Windows in $work (once; cached in $prefix)" >&2
+(cd "$work" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
+    && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
+mkdir -p "$work/build"
+(
+    cd "$work/build"
+    # The MinGW compilers with POSIX threads, which Qt's std::thread use needs.
+    export CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix
+    "$work/source/configure" -prefix "$prefix" "${configure_options[@]}" -- \
+        -G Ninja -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER=$CC -DCMAKE_CXX_COMPILER=$CXX \
+        -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake >&2
+    rm -rf "$prefix"
+    cmake --build . --parallel "$(nproc)" >&2
+    cmake --install . >&2
+)
+touch "$prefix/.complete"
+echo "$prefix"

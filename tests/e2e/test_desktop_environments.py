@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""The real program on desktops unlike the developer's: a dark colour scheme, no session bus.
+Usage: test_desktop_environments.py EXECUTABLE."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from Xlib import X, display as xdisplay
+
+from desktop import Desktop, wait_until
+from test_student_runs import FORM1, FORM2
+
+EXECUTABLE = None
+
+KDE_DARK_SCHEME = """\
+[General]
+ColorScheme=BreezeDark
+[Colors:Window]
+BackgroundNormal=35,38,41
+ForegroundNormal=252,252,252
+[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+[Colors:View]
+BackgroundNormal=27,30,32
+ForegroundNormal=252,252,252
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+"""
+
+# Text areas, in client-area pixels, worked out by hand from the rectangles: captions beside
+# their indicator, buttons and text boxes inside their frame.
+TEXT_AREAS = {
+    "вопрос 1": {"Label1": (24, 8, 689, 49), "Option2": (124, 80, 37, 41),
+                 "Command1": (341, 85, 95, 39), "Text2": (525, 145, 103, 35)},
+    "вопрос2": {"Label1": (24, 16, 681, 57), "Check1": (44, 96, 301, 49),
+                "Command2": (285, 477, 255, 39)},
+    "вопрос 3": {"Label1": (32, 24, 665, 57), "Label2": (32, 104, 65, 49),
+                 "Command3": (253, 317, 191, 47)},
+}
+
+
+def luminance(rgb):
+    def linear(channel):
+        c = channel / 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)))
+    return (lb + 0.05) / (la + 0.05)
+
+
+class DarkScheme(unittest.TestCase):
+    """Under a KDE dark scheme the screens keep their light design, readable throughout."""
+
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.home = tempfile.TemporaryDirectory(prefix="quiz-home-")
+        self.addCleanup(self.home.cleanup)
+        config = os.path.join(self.home.name, ".config")
+        os.makedirs(config)
+        with open(os.path.join(config, "kdeglobals"), "w") as scheme:
+            scheme.write(KDE_DARK_SCHEME)
+        env = dict(self.desktop.env, HOME=self.home.name, XDG_CONFIG_HOME=config,
+                   XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5", KDE_FULL_SESSION="true")
+        self.program = subprocess.Popen([EXECUTABLE], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.addCleanup(self._stop)
+        self.x = xdisplay.Display(self.desktop.env["DISPLAY"])
+        self.addCleanup(self.x.close)
+
+    def _stop(self):
+        if self.program.poll() is None:
+            self.program.kill()
+        self.program.wait()
+
+    def pixels(self, window, area):
+        """The RGB pixels of `area` (x, y, width, height) of the window's client area."""
+        left, top = self.desktop.origin(window)
+        x, y, width, height = area
+        root = self.x.screen().root
+        image = root.get_image(left + x, top + y, width, height, X.ZPixmap, 0xffffffff)
+        data = image.data
+        return [(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)]
+
+    def assert_readable(self, window, title):
+        for name, area in TEXT_AREAS[title].items():
+            with self.subTest(screen=title, control=name):
+                pixels = self.pixels(window, area)
+                background = max(set(pixels), key=pixels.count)
+                best = max(contrast(p, background) for p in pixels)
+                self.assertGreaterEqual(best, 4.5, f"{name}: contrast {best:.2f}, back {background}")
+                self.assertGreater(luminance(background), 0.5, f"{name}: back {background}")
+
+    def test_every_screen_keeps_its_light_design(self):
+        d = self.desktop
+        question1 = d.window("вопрос 1")
+        d.click(question1, *FORM1["Command2"])  # "ответ" fills Text2
+        wait_until(lambda: self.pixels(question1, TEXT_AREAS["вопрос 1"]["Text2"]).count(
+            self.pixels(question1, (530, 150, 1, 1))[0]) < 103 * 35, "the revealed answer")
+        self.assert_readable(question1, "вопрос 1")
+        d.click(question1, *FORM1["Command3"])
+        question2 = d.window("вопрос2")
+        self.assert_readable(question2, "вопрос2")
+        d.click(question2, *FORM2["Command2"])
+        question3 = d.window("вопрос 3")
+        self.assert_readable(question3, "вопрос 3")
+        d.key("alt+F4")
+        self.assertEqual(self.program.wait(timeout=10), 0)
+
+
+def session_processes(display):
+    """Session buses and their launchers that belong to the X display `display`."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm") as comm:
+                name = comm.read().strip()
+            if name not in ("dbus-daemon", "dbus-launch"):
+                continue
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                variables = environ.read().split(b"\0")
+        except OSError:
+            continue
+        if f"DISPLAY={display}".encode() in variables:
+            found.append((int(pid), name))
+    return found
+
+
+class NoSessionBus(unittest.TestCase):
+    """Started from a plain X session with no D-Bus session bus, a run leaves nothing behind."""
+
+    def test_no_bus_is_started_or_left_running(self):
+        # libdbus starts a bus where it finds dbus-launch (Debian's dbus-x11).
+        self.assertTrue(shutil.which("dbus-launch"), "dbus-launch is needed to show the fault")
+        desktop = Desktop()
+        self.addCleanup(desktop.close)
+        env = dict(desktop.env)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        program = subprocess.Popen([EXECUTABLE], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: program.poll() is None and program.kill())
+        desktop.window("вопрос 1")
+        desktop.key("alt+F4")
+        self.assertEqual(program.wait(timeout=10), 0)
+        left = session_processes(desktop.env["DISPLAY"])
+        for pid, _ in left:
+            subprocess.run(["kill", str(pid)], check=False)
+        self.assertEqual(left, [])
+
+
+if __name__ == "__main__":
+    EXECUTABLE = sys.argv.pop(1)
+    unittest.main(verbosity=2)
