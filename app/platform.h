@@ -1,8 +1,12 @@
 #pragma once
 
-// What differs between the systems the quiz runs on, done before Qt starts.
+// What differs between the systems the quiz runs on.
 namespace platform {
 
+// Before Qt starts.
 void prepare();
+
+// The program's own faces could not be loaded: the system's fonts take over.
+void useSystemFonts();
 
 } // namespace platform

@@ -1,9 +1,11 @@
 #include "platform.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 
-#include <cstdlib>
+#include <fontconfig/fontconfig.h>
 
 namespace platform {
 
@@ -24,11 +26,61 @@ void startNoSessionBus()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + userBus);
 }
 
+// The system's and the user's rules for how text is rendered (antialiasing, hinting, subpixel
+// order), without the rules that choose among installed fonts.
+QStringList renderingRules(FcConfig *config)
+{
+    FcChar8 *systemFile = FcConfigGetFilename(config, nullptr);
+    if (!systemFile)
+        return {};
+    const QDir rules(QFileInfo(QString::fromLocal8Bit(reinterpret_cast<char *>(systemFile))).dir()
+                             .filePath(QStringLiteral("conf.d")));
+    FcStrFree(systemFile);
+    QStringList files;
+    const QStringList names = rules.entryList({QStringLiteral("10-*.conf"), QStringLiteral("11-*.conf"),
+                                               QStringLiteral("50-user.conf"), QStringLiteral("51-local.conf")},
+                                              QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        files << rules.filePath(name);
+    return files;
+}
+
+// The quiz draws with its own faces only. Made current before Qt starts, this configuration
+// spares reading the system's dozens of configuration files and listing every installed font.
+// A configuration the user chose with FONTCONFIG_FILE or FONTCONFIG_PATH is left as it is.
+void useOwnFontConfiguration()
+{
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+        return;
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return;
+    const auto cache = reinterpret_cast<const FcChar8 *>(
+            "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>");
+    bool ok = FcConfigParseAndLoadFromMemory(config, cache, FcFalse);
+    for (const QString &file : renderingRules(config))
+        ok = ok && FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8 *>(
+                                                        QFile::encodeName(file).constData()), FcFalse);
+    if (ok)
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
+
 } // namespace
 
 void prepare()
 {
     startNoSessionBus();
+    useOwnFontConfiguration();
+}
+
+void useSystemFonts()
+{
+    if (FcConfig *system = FcInitLoadConfigAndFonts()) {
+        FcConfigSetCurrent(system);
+        FcConfigDestroy(system);
+    }
+    QFontDatabase::removeAllApplicationFonts(); // Qt lists the fonts afresh
 }
 
 } // namespace platform

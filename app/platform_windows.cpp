@@ -4,4 +4,6 @@ namespace platform {
 
 void prepare() { }
 
+void useSystemFonts() { }
+
 } // namespace platform

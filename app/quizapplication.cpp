@@ -1,8 +1,10 @@
 #include "quizapplication.h"
 
 #include "platform.h"
+#include "screens/fonts.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -16,7 +18,8 @@ QIcon applicationIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/resources/icons/%1.png").arg(size), QSize(size, size));
+        // Named as PNG, so that no image plugin is asked whether it can read it.
+        icon.addPixmap(QPixmap(QStringLiteral(":/resources/icons/%1.png").arg(size), "PNG"));
     return icon;
 }
 }
@@ -34,6 +37,8 @@ int &QuizApplication::prepared(int &argc)
 QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared(argc), argv)
 {
     useDesignPalette();
+    if (!screens::registerOwnFaces())
+        platform::useSystemFonts();
     setApplicationName(QStringLiteral("geometry-quiz"));
     setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));
     setDesktopFileName(QStringLiteral(QUIZ_APP_ID));

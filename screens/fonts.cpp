@@ -1,23 +1,25 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+
 namespace screens {
 
-QStringList familiesFor(Face face)
+bool registerOwnFaces()
 {
-    switch (face) {
-    case Face::TimesNewRoman:
-        return {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")};
-    case Face::MsSansSerif:
-        return {QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif")};
+    bool all = true;
+    for (const char *face : {"LiberationSerif-Regular", "LiberationSerif-Bold",
+                             "LiberationSerif-BoldItalic", "LiberationSans-Regular"}) {
+        const QString file = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(face));
+        all = QFontDatabase::addApplicationFont(file) >= 0 && all;
     }
-    return {};
+    return all;
 }
 
 QFont fontFor(const FontSpec &wanted)
 {
-    QFont font;
-    font.setFamilies(familiesFor(wanted.face));
-    font.setStyleHint(wanted.face == Face::TimesNewRoman ? QFont::Serif : QFont::SansSerif);
+    const bool serif = wanted.face == Face::TimesNewRoman;
+    QFont font(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+    font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     font.setPointSizeF(wanted.points);
     font.setWeight(QFont::Weight(wanted.weight));
     font.setItalic(wanted.italic);

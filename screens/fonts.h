@@ -3,16 +3,15 @@
 #include "description.h"
 
 #include <QFont>
-#include <QStringList>
 
 namespace screens {
 
-// The faces asked for, in order: a face with Cyrillic that every supported system has
-// (Liberation, from fonts-liberation2; the serif is metric-compatible with Times New Roman), so
-// that captions wrap the same everywhere, then the face the screens were designed with. Naming a
-// face that exists first also spares fontconfig a search for a missing one at start-up.
-QStringList familiesFor(Face face);
+// The faces the screens are drawn with, carried by the program: Liberation Serif (metric-
+// compatible with Times New Roman, which the screens were designed with) and Liberation Sans.
+// Registers them with Qt; false if any of them cannot be loaded.
+bool registerOwnFaces();
 
+// The font of a record: one family, so that no fallback list is sorted for a face never used.
 QFont fontFor(const FontSpec &wanted);
 
 } // namespace screens

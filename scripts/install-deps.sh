@@ -8,7 +8,7 @@ app_packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libqt6gui6 libqt6widgets6 qt6-qpa-plugins
-    fonts-liberation2 qt6-translations-l10n
+    fonts-liberation2 qt6-translations-l10n libfontconfig-dev
 )
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox locales

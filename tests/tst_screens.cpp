@@ -162,7 +162,7 @@ void TestScreens::fonts_data()
                 << row.italic;
 }
 
-// The named faces are missing on Linux; the face actually used must be the chosen substitute.
+// The face actually used is the metric-compatible stand-in for the one the screens name.
 void TestScreens::fonts()
 {
     QFETCH(int, screen);
@@ -173,9 +173,7 @@ void TestScreens::fonts()
     QFETCH(bool, italic);
     const auto built = makeScreen(screen);
     const QFontInfo used(child(*built, control)->font());
-    const QStringList wanted = screens::familiesFor(serif ? screens::Face::TimesNewRoman
-                                                          : screens::Face::MsSansSerif);
-    QVERIFY2(wanted.contains(used.family()), qPrintable(used.family()));
+    QCOMPARE(used.family(), serif ? "Liberation Serif" : "Liberation Sans");
     QCOMPARE(used.pixelSize(), pixels);
     QCOMPARE(used.bold(), bold);
     QCOMPARE(used.italic(), italic);

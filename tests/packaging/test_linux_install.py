@@ -20,7 +20,8 @@ def installed_files():
     return ["bin/geometry-quiz",
             f"share/applications/{APP_ID}.desktop",
             f"share/metainfo/{APP_ID}.metainfo.xml"] + \
-        [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES]
+        [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES] + \
+        ["share/doc/geometry-quiz/LICENSE.fonts-liberation"]
 
 
 def png_size(path):
@@ -72,9 +73,10 @@ class LinuxInstall(unittest.TestCase):
             self.assertEqual(field("Version"), VERSION)
             self.assertEqual(field("Section"), "education")
             depends = field("Depends")
-            for needed in ("fonts-liberation2", "qt6-translations-l10n", "libqt6widgets6",
-                           "libqt6gui6"):
+            for needed in ("qt6-translations-l10n", "libqt6widgets6", "libqt6gui6"):
                 self.assertIn(needed, depends)
+            # The program carries its own faces.
+            self.assertNotIn("fonts-", depends)
 
             listing = subprocess.run(["dpkg-deb", "-c", debs[0]], check=True,
                                      capture_output=True, text=True).stdout
