@@ -15,7 +15,8 @@ export DEBIAN_FRONTEND=noninteractive
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake dpkg-dev
           qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation2
-          wine64 xz-utils zip unzip)
+          wine wine64 libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 libxrandr2
+          libxrender1 libgl1 xvfb xauth xdotool xclip openbox x11-utils python3-pefile zip)
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)

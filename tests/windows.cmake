@@ -1,0 +1,13 @@
+# The Windows build's own tests, run on the Linux host: the real geometry-quiz.exe under Wine,
+# driven as a student would, and the resources the executable carries.
+find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
+add_test(NAME e2e_wine_student_run
+    COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_wine_run.py
+            $<TARGET_FILE:geometry-quiz>)
+set_tests_properties(e2e_wine_student_run PROPERTIES LABELS e2e TIMEOUT 600 RUN_SERIAL ON)
+
+add_test(NAME windows_executable_resources
+    COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/test_windows_resources.py
+            ${PROJECT_SOURCE_DIR}/resources $<TARGET_FILE:geometry-quiz>)
+set_tests_properties(windows_executable_resources PROPERTIES TIMEOUT 300)
