@@ -12,3 +12,12 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIZ_SANITIZE=ON
 cmake --build build-sanitize --parallel "$(nproc)"
 ctest --test-dir build-sanitize --label-regex unit --output-on-failure --parallel "$(nproc)"
+
+# The Windows program: cross-built with its unit tests, which run under Wine on its virtual
+# desktop, one at a time; then a student's runs of geometry-quiz.exe under Wine and the
+# resources the executable carries.
+QUIZ_WINDOWS_TESTS=ON ./build-windows.sh
+tests/wine/new-prefix.sh "$PWD/build-windows/wine-tests" desktop
+WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
+    xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24" \
+    ctest --test-dir build-windows --output-on-failure

@@ -9,6 +9,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 #include <QTranslator>
 
 namespace {
@@ -45,15 +48,24 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared
     setWindowIcon(applicationIcon());
     // The interface is Russian whatever the regional settings: Qt's own texts too, such as
     // the context menu of a text box.
+    // Built into the program where no Qt is installed beside it (Windows).
     auto *qtTexts = new QTranslator(this);
-    if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(qtTexts);
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    for (const QString &directory : {QStringLiteral(":/translations"),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (qtTexts->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), directory)) {
+            installTranslator(qtTexts);
+            break;
+        }
+    }
 }
 
+// Fusion's light palette is fixed in Qt itself: the same on every system, whatever its style,
+// theme or scheme (a style's own palette may follow the desktop).
 void QuizApplication::useDesignPalette()
 {
-    setPalette(style()->standardPalette());
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    setPalette(fusion->standardPalette());
 }
 
 bool QuizApplication::notify(QObject *receiver, QEvent *event)

@@ -12,14 +12,18 @@ app_packages=(
 )
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox locales
-    dbus dbus-daemon dbus-x11 python3 at-spi2-core python3-pyatspi python3-xlib valgrind
+    dbus dbus-daemon dbus-x11 imagemagick python3 at-spi2-core python3-pyatspi python3-xlib valgrind
     binutils-mingw-w64-x86-64 cpp desktop-file-utils appstream dpkg-dev
 )
 
-packages=("${app_packages[@]}")
-if [[ "${1:-app}" == test ]]; then
-    packages+=("${test_packages[@]}")
-fi
+case "${1:-app}" in
+app) packages=("${app_packages[@]}") ;;
+test) packages=("${app_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 [app|test]" >&2
+    exit 2
+    ;;
+esac
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
@@ -28,8 +32,13 @@ sudo=()
 generate_locales() {
     for locale in ru_RU en_US; do
         locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8" && continue
+        # localedef exits non-zero on mere warnings; what counts is whether the locale is there.
         "${sudo[@]}" localedef -i "$locale" -c -f UTF-8 -A /usr/share/locale/locale.alias \
             "${locale}.UTF-8" || true
+        if ! locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8"; then
+            echo "install-deps.sh: could not generate the locale ${locale}.UTF-8" >&2
+            exit 1
+        fi
     done
 }
 

@@ -2,7 +2,8 @@
 """Compiles resources/geometry-quiz.rc with the MinGW resource compiler and checks what a
 Windows build would carry: the version information and icon group 1, field by field.
 
-Usage: test_windows_resources.py RESOURCES_DIR
+Usage: test_windows_resources.py RESOURCES_DIR [EXECUTABLE]
+With EXECUTABLE (geometry-quiz.exe), the same checks on what the executable itself carries.
 """
 
 import os
@@ -14,6 +15,7 @@ import tempfile
 import unittest
 
 RESOURCES = None
+EXECUTABLE = None
 WINDRES = "x86_64-w64-mingw32-windres"
 RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 
@@ -52,6 +54,21 @@ def parse_res(data):
         if size:
             resources[(rtype, name)] = (language, body)
         pos = (pos + header + size + 3) & ~3
+    return resources
+
+
+def parse_pe(path):
+    """The resources of a PE executable, in the form parse_res gives."""
+    import pefile  # Debian's python3-pefile, needed only here
+    pe = pefile.PE(path, fast_load=True)
+    pe.parse_data_directories([pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_RESOURCE"]])
+    resources = {}
+    for rtype in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        for name in rtype.directory.entries:
+            for language in name.directory.entries:
+                data = language.data.struct
+                resources[(rtype.id, name.id)] = (language.id,
+                                                  pe.get_data(data.OffsetToData, data.Size))
     return resources
 
 
@@ -197,6 +214,12 @@ def write_ico(path, entries):
 
 
 class WindowsResources(unittest.TestCase):
+    def test_executable_carries_version_and_icon(self):
+        if not EXECUTABLE:
+            self.skipTest("no executable given")
+        resources = parse_pe(EXECUTABLE)
+        self.assertEqual(version_problems(resources) + icon_problems(resources), [])
+
     def test_compiled_resources_carry_version_and_icon(self):
         self.assertEqual(problems_of(os.path.join(RESOURCES, "geometry-quiz.rc")), [])
 
@@ -233,4 +256,6 @@ class WindowsResources(unittest.TestCase):
 
 if __name__ == "__main__":
     RESOURCES = sys.argv.pop(1)
+    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
+        EXECUTABLE = sys.argv.pop(1)
     unittest.main(verbosity=2)

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the Windows program on a Debian machine, installing what is missing (the MinGW cross
+# toolchain, Wine, and once a static Qt for Windows from Debian's own source, cached outside
+# the work tree), and leaves dist/geometry-quiz-<version>-windows-x86_64.zip.
+# QUIZ_WINDOWS_TESTS=ON builds the Windows unit tests as well (test.sh does).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh app
+qt=$(scripts/windows-qt.sh)
+"$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING="${QUIZ_WINDOWS_TESTS:-OFF}" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/wine/run-test.sh"
+cmake --build build-windows --parallel "$(nproc)"
+cmake --build build-windows --target windows-zip
