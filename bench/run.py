@@ -2,7 +2,10 @@
 """Start-up, moves, memory and instruction counts of the real program, against an empty
 Qt Widgets window built the same way. Prints figures; asserts nothing.
 
-Usage: bench/run.py [--build BUILD] [--rounds N] [--memcheck]
+Usage: bench/run.py [--build BUILD] [--rounds N] [--memcheck] [--desktop GNOME]
+The second baseline, bench/handwritten.cpp, is the question 1 screen written plainly in Qt.
+--desktop GNOME runs everything as in a GNOME session (XDG_CURRENT_DESKTOP), where Qt loads
+the gtk3 platform theme if Debian's qt6-gtk-platformtheme is installed.
 Run it inside a private D-Bus session (dbus-run-session -- bench/run.py) so that Qt starts no
 bus of its own. The first frame of a window is the first X Damage event on that window, seen
 from outside the program: the moment its first picture reaches the X server.
@@ -11,6 +14,7 @@ from outside the program: the moment its first picture reaches the X server.
 import argparse
 import os
 import re
+import shutil
 import signal
 import statistics
 import subprocess
@@ -46,6 +50,7 @@ class Xvfb:
     def close(self):
         self.process.terminate()
         self.process.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 class Watcher:
@@ -146,7 +151,11 @@ def instructions_to_first_frame(server, command, title):
             watcher.first_frame(title, deadline=300)
         finally:
             process.send_signal(signal.SIGTERM)
-            process.wait()
+            try:
+                process.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
             watcher.close()
         with open(out) as f:
             for line in f:
@@ -193,32 +202,41 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--memcheck", action="store_true")
+    parser.add_argument("--desktop", help="XDG_CURRENT_DESKTOP for every program started")
     args = parser.parse_args()
-    quiz = [os.path.join(args.build, "geometry-quiz")]
-    empty = [os.path.join(args.build, "bench", "emptywindow")]
+    programs = {
+        "quiz": ([os.path.join(args.build, "geometry-quiz")], "вопрос 1"),
+        "empty": ([os.path.join(args.build, "bench", "emptywindow")], "пустое окно"),
+        "by hand": ([os.path.join(args.build, "bench", "handwritten")], "вопрос 1"),
+    }
 
     server = Xvfb()
+    if args.desktop:
+        server.env["XDG_CURRENT_DESKTOP"] = args.desktop
     try:
-        runs = {"quiz": [], "empty": []}
-        start_once(server, quiz, "вопрос 1", moves=False)  # warm the caches once
+        runs = {name: [] for name in programs}
+        for command, title in programs.values():  # warm the caches once
+            start_once(server, command, title, moves=False)
         for _ in range(args.rounds):
-            runs["quiz"].append(start_once(server, quiz, "вопрос 1", moves=True))
-            runs["empty"].append(start_once(server, empty, "пустое окно", moves=False))
+            for name, (command, title) in programs.items():
+                runs[name].append(start_once(server, command, title, moves=name == "quiz"))
 
-        print(f"Start-up and moves, {args.rounds} runs each, interleaved (ms, RSS in MiB):")
-        for name in ("start", "peak RSS"):
-            quiz_values = [r[name] for r in runs["quiz"]]
-            empty_values = [r[name] for r in runs["empty"]]
-            ratio = statistics.median(quiz_values) / statistics.median(empty_values)
-            print(f"  {name:9} quiz  {summary(quiz_values)}")
-            print(f"  {name:9} empty {summary(empty_values)}   ratio {ratio:.2f}")
-        for name in ("move 1→2", "move 2→3"):
-            print(f"  {name:9} quiz  {summary([r[name] for r in runs['quiz']])}")
+        print(f"Start-up and moves, {args.rounds} runs each, interleaved (ms, RSS in MiB)"
+              + (f", XDG_CURRENT_DESKTOP={args.desktop}:" if args.desktop else ":"))
+        for figure in ("start", "peak RSS"):
+            medians = {name: statistics.median(r[figure] for r in runs[name]) for name in runs}
+            for name in runs:
+                print(f"  {figure:9} {name:8} {summary([r[figure] for r in runs[name]])}")
+            print(f"  {figure:9} quiz / empty {medians['quiz'] / medians['empty']:.2f}, "
+                  f"quiz / by hand {medians['quiz'] / medians['by hand']:.2f}")
+        for figure in ("move 1→2", "move 2→3"):
+            print(f"  {figure:9} quiz     {summary([r[figure] for r in runs['quiz']])}")
 
-        quiz_instructions = instructions_to_first_frame(server, quiz, "вопрос 1")
-        empty_instructions = instructions_to_first_frame(server, empty, "пустое окно")
-        print(f"Instructions from exec to the first frame (callgrind): quiz {quiz_instructions:,}, "
-              f"empty {empty_instructions:,}, ratio {quiz_instructions / empty_instructions:.2f}")
+        counts = {name: instructions_to_first_frame(server, *programs[name]) for name in programs}
+        print("Instructions from exec to the first frame (callgrind): "
+              + ", ".join(f"{name} {count:,}" for name, count in counts.items())
+              + f"; quiz / empty {counts['quiz'] / counts['empty']:.2f}, "
+              f"quiz / by hand {counts['quiz'] / counts['by hand']:.2f}")
 
         handlers = subprocess.run([os.path.join(args.build, "bench", "handlers")],
                                   capture_output=True, text=True, check=True,
@@ -226,7 +244,7 @@ def main():
         print(handlers.stdout, end="")
 
         if args.memcheck:
-            code, definite, ours = memcheck_whole_run(server, quiz[0])
+            code, definite, ours = memcheck_whole_run(server, programs["quiz"][0][0])
             print(f"memcheck  a whole run ended by «выход» with exit code {code}; {definite}; "
                   f"definite leaks through the quiz's own code: {ours}")
     finally:
