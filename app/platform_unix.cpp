@@ -36,12 +36,13 @@ QStringList renderingRules(FcConfig *config)
     const QDir rules(QFileInfo(QString::fromLocal8Bit(reinterpret_cast<char *>(systemFile))).dir()
                              .filePath(QStringLiteral("conf.d")));
     FcStrFree(systemFile);
+    // Matched by hand: name filters would bring in the regular-expression engine at start-up.
     QStringList files;
-    const QStringList names = rules.entryList({QStringLiteral("10-*.conf"), QStringLiteral("11-*.conf"),
-                                               QStringLiteral("50-user.conf"), QStringLiteral("51-local.conf")},
-                                              QDir::Files, QDir::Name);
-    for (const QString &name : names)
-        files << rules.filePath(name);
+    for (const QString &name : rules.entryList(QDir::Files, QDir::Name)) {
+        const bool rendering = (name.startsWith(u"10-") || name.startsWith(u"11-")) && name.endsWith(u".conf");
+        if (rendering || name == u"50-user.conf" || name == u"51-local.conf")
+            files << rules.filePath(name);
+    }
     return files;
 }
 

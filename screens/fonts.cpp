@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace screens {
 
@@ -9,8 +10,13 @@ bool registerOwnFaces()
     bool all = true;
     for (const char *face : {"LiberationSerif-Regular", "LiberationSerif-Bold",
                              "LiberationSerif-BoldItalic", "LiberationSans-Regular"}) {
-        const QString file = QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(face));
-        all = QFontDatabase::addApplicationFont(file) >= 0 && all;
+        // Stored uncompressed, the face is read in place from the program's own pages: no copy.
+        const QResource file(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(face)));
+        const bool inPlace = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression;
+        const QByteArray data = inPlace ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()),
+                                                                  qsizetype(file.size()))
+                                        : QByteArray();
+        all = inPlace && QFontDatabase::addApplicationFontFromData(data) >= 0 && all;
     }
     return all;
 }
