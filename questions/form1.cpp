@@ -13,10 +13,10 @@ using namespace screens;
 namespace {
 
 constexpr Rgb green{192, 255, 192};
-constexpr FontSpec question{Face::TimesNewRoman, 18, Bold};
-constexpr FontSpec option{Face::TimesNewRoman, 14.25, Bold};
-constexpr FontSpec button{Face::TimesNewRoman, 14.25, Regular};
-constexpr FontSpec box{Face::MsSansSerif, 18, Regular};
+constexpr FontSpec question{.face = Face::TimesNewRoman, .points = 18, .weight = Weight::Bold};
+constexpr FontSpec option{.face = Face::TimesNewRoman, .points = 14.25, .weight = Weight::Bold};
+constexpr FontSpec button{.face = Face::TimesNewRoman, .points = 14.25, .weight = Weight::Regular};
+constexpr FontSpec box{.face = Face::MsSansSerif, .points = 18, .weight = Weight::Regular};
 
 constexpr std::array controls{
     ControlRecord{.name = "Label1", .kind = ControlKind::Label,

@@ -13,10 +13,10 @@ using namespace screens;
 namespace {
 
 constexpr Rgb yellow{255, 255, 128};
-constexpr FontSpec heading{Face::TimesNewRoman, 18, Bold};
-constexpr FontSpec statement{Face::TimesNewRoman, 14.25, Regular};
+constexpr FontSpec heading{.face = Face::TimesNewRoman, .points = 18, .weight = Weight::Bold};
+constexpr FontSpec statement{.face = Face::TimesNewRoman, .points = 14.25, .weight = Weight::Regular};
 constexpr FontSpec button = statement;
-constexpr FontSpec box{Face::MsSansSerif, 18, Regular};
+constexpr FontSpec box{.face = Face::MsSansSerif, .points = 18, .weight = Weight::Regular};
 
 constexpr std::array controls{
     ControlRecord{.name = "Label1", .kind = ControlKind::Label,

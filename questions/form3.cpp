@@ -15,29 +15,29 @@ namespace {
 
 constexpr Rgb magenta{255, 192, 255};
 constexpr Rgb darkBlue{0, 0, 192};
-constexpr FontSpec box{Face::MsSansSerif, 18, Regular};
+constexpr FontSpec box{.face = Face::MsSansSerif, .points = 18, .weight = Weight::Regular};
 
 constexpr std::array controls{
     ControlRecord{.name = "Label1", .kind = ControlKind::Label,
                   .caption = u"Найти сумму длин всех ребер параллелепипеда, если длина 9 см, ширина 3 см, высота 7 см",
                   .left = 480, .top = 360, .width = 9975, .height = 855, .tabIndex = 0,
-                  .font = {Face::TimesNewRoman, 18, Bold}, .back = magenta, .fore = darkBlue},
+                  .font = {.face = Face::TimesNewRoman, .points = 18, .weight = Weight::Bold}, .back = magenta, .fore = darkBlue},
     ControlRecord{.name = "Label2", .kind = ControlKind::Label, .caption = u"Ответ:",
                   .left = 480, .top = 1560, .width = 975, .height = 735, .tabIndex = 1,
-                  .font = {Face::TimesNewRoman, 15.75, Bold}, .back = magenta, .fore = darkBlue,
+                  .font = {.face = Face::TimesNewRoman, .points = 15.75, .weight = Weight::Bold}, .back = magenta, .fore = darkBlue,
                   .alignment = Alignment::Right},
     ControlRecord{.name = "Text1", .kind = ControlKind::TextBox,
                   .left = 1920, .top = 1680, .width = 1455, .height = 735, .tabIndex = 2,
                   .font = box, .accessibleName = u"Ответ"},
     ControlRecord{.name = "Command1", .kind = ControlKind::PushButton, .caption = u"результат",
                   .left = 4080, .top = 1680, .width = 3255, .height = 735, .tabIndex = 3,
-                  .font = {Face::TimesNewRoman, 14.25, Regular}},
+                  .font = {.face = Face::TimesNewRoman, .points = 14.25, .weight = Weight::Regular}},
     ControlRecord{.name = "Text2", .kind = ControlKind::TextBox,
                   .left = 7680, .top = 1680, .width = 2295, .height = 735, .tabIndex = 4,
                   .font = box, .accessibleName = u"Результат"},
     ControlRecord{.name = "Command3", .kind = ControlKind::PushButton, .caption = u"выход",
                   .left = 3720, .top = 4680, .width = 3015, .height = 855, .tabIndex = 5,
-                  .font = {Face::TimesNewRoman, 18, Bold, true}},
+                  .font = {.face = Face::TimesNewRoman, .points = 18, .weight = Weight::Bold, .italic = true}},
 };
 
 constexpr ScreenDescription description{

@@ -94,13 +94,10 @@ QWidget *createImage(const ControlRecord &record, QWidget *window)
     return image;
 }
 
+// Outside a dialog no button is a default one: Enter and Escape press none of them.
 QWidget *createPushButton(const ControlRecord &record, QWidget *window)
 {
-    auto *button = new QPushButton(record.caption.toString(), window);
-    // Enter and Escape press no button on these screens.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+    return new QPushButton(record.caption.toString(), window);
 }
 
 QWidget *createCheckBox(const ControlRecord &record, QWidget *window)

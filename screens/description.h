@@ -29,12 +29,12 @@ struct Rgb {
 
 enum class Face { TimesNewRoman, MsSansSerif };
 
-enum Weight { Regular = 400, Bold = 700 };
+enum class Weight { Regular = 400, Bold = 700 };
 
 struct FontSpec {
     Face face = Face::TimesNewRoman;
     double points = 0;
-    Weight weight = Regular;
+    Weight weight = Weight::Regular;
     bool italic = false;
 };
 

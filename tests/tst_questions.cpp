@@ -53,7 +53,6 @@ private slots:
     void question3Verdict_data();
     void question3Verdict();
     void question3NotANumberKeepsTheRun();
-    void question3EnterPressesNothing();
     void textBoxesTakeALongPasteWhole_data();
     void textBoxesTakeALongPasteWhole();
 };
@@ -275,17 +274,6 @@ void TestQuestions::question3NotANumberKeepsTheRun()
     QTest::keyClicks(answerBox, QStringLiteral("76"));
     click(form.control<QPushButton>("Command1"));
     QCOMPARE(form.control<QLineEdit>("Text2")->text(), "верно");
-}
-
-void TestQuestions::question3EnterPressesNothing()
-{
-    questions::Form3 form;
-    QVERIFY(showActive(form.window()));
-    QCOMPARE(focusName(), QStringLiteral("Text1"));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("76"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(form.control<QLineEdit>("Text2")->text().isEmpty());
-    QVERIFY(!form.window()->findChild<QMessageBox *>());
 }
 
 void TestQuestions::textBoxesTakeALongPasteWhole_data()

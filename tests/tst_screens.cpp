@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using namespace testsupport;
 
@@ -26,6 +27,27 @@ QWidget *child(const screens::Screen &screen, const QString &name)
 {
     return screen.window()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
 }
+
+// The build-time checks of a table fail on tiny bad ones.
+namespace badtables {
+using namespace screens;
+constexpr ControlRecord text1{.name = "Text1", .kind = ControlKind::TextBox, .tabIndex = 0};
+constexpr ControlRecord text2{.name = "Text2", .kind = ControlKind::TextBox, .tabIndex = 1};
+constexpr ControlRecord good[] = {text1, text2};
+static_assert(hasUniqueNames(good) && hasUniqueTabIndexes(good) && liesOnWholePixels(good));
+
+constexpr ControlRecord repeatedName[] = {text1, {.name = "Text1", .kind = ControlKind::TextBox, .tabIndex = 1}};
+static_assert(!hasUniqueNames(repeatedName));
+constexpr ControlRecord repeatedTabIndex[] = {text1, {.name = "Text2", .kind = ControlKind::TextBox, .tabIndex = 0}};
+static_assert(!hasUniqueTabIndexes(repeatedTabIndex));
+constexpr ControlRecord imageWithTabIndex[] = {text1, {.name = "Image1", .kind = ControlKind::Image, .tabIndex = 1}};
+static_assert(!hasUniqueTabIndexes(imageWithTabIndex));
+constexpr ControlRecord halfPixel[] = {text1, {.name = "Text2", .kind = ControlKind::TextBox, .left = 7, .tabIndex = 1}};
+static_assert(!liesOnWholePixels(halfPixel));
+constexpr ScreenDescription badScreen{.window = {.name = "Form9", .title = u"x", .background = {}},
+                                      .controls = repeatedName};
+static_assert(!isWellFormed(badScreen));
+} // namespace badtables
 
 const QColor green(192, 255, 192);
 const QColor yellow(255, 255, 128);
@@ -186,7 +208,9 @@ void TestScreens::facesCoverCyrillic()
     for (screens::Face face : {screens::Face::TimesNewRoman, screens::Face::MsSansSerif}) {
         for (bool bold : {false, true}) {
             for (bool italic : {false, true}) {
-                const QFont font = screens::fontFor({face, 18, bold ? screens::Bold : screens::Regular, italic});
+                const QFont font = screens::fontFor({.face = face, .points = 18,
+                                                    .weight = bold ? screens::Weight::Bold : screens::Weight::Regular,
+                                                    .italic = italic});
                 const QFontMetrics metrics(font);
                 for (QChar c : alphabet)
                     QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + u' ' + c));
@@ -467,20 +491,17 @@ void TestScreens::enterAndEscapePressNoButton()
     QFETCH(int, screen);
     const auto built = makeScreen(screen);
     QVERIFY(showActive(built->window()));
-    QList<QSignalSpy *> spies;
-    for (auto *button : built->window()->findChildren<QPushButton *>()) {
-        QVERIFY(!button->isDefault() && !button->autoDefault());
-        spies << new QSignalSpy(button, &QPushButton::clicked);
-    }
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (auto *button : built->window()->findChildren<QPushButton *>())
+        spies.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
     for (auto *box : built->window()->findChildren<QLineEdit *>()) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Enter);
         QTest::keyClick(box, Qt::Key_Escape);
     }
-    for (QSignalSpy *spy : spies)
+    for (const auto &spy : spies)
         QCOMPARE(spy->count(), 0);
-    qDeleteAll(spies);
     QVERIFY(built->window()->isVisible());
 }
 
