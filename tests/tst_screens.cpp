@@ -73,6 +73,8 @@ private slots:
     void captionsWrapBetweenWords_data();
     void captionsWrapBetweenWords();
     void question1HeadingBreaksAfterItsFirstLine();
+    void labelsStandWhereTheirAlignmentSays_data();
+    void labelsStandWhereTheirAlignmentSays();
     void pictureIsUnscaledAndSharp();
     void startingState_data();
     void startingState();
@@ -336,6 +338,46 @@ void TestScreens::question1HeadingBreaksAfterItsFirstLine()
 }
 
 // Picture pixels map one to one onto logical pixels, with as many device pixels as the screen has.
+void TestScreens::labelsStandWhereTheirAlignmentSays_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("alignment");
+    QTest::newRow("Form1.Label1") << 1 << "Label1" << "left";
+    QTest::newRow("Form2.Label1") << 2 << "Label1" << "centre";
+    QTest::newRow("Form3.Label1") << 3 << "Label1" << "left";
+}
+
+// Measured on the ink: the blank columns left and right of the caption. «Ответ:», the one
+// right-aligned caption, fills its label to within a pixel either way, so only its alignment
+// can be read.
+void TestScreens::labelsStandWhereTheirAlignmentSays()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, alignment);
+    const auto built = makeScreen(screen);
+    const QImage image = child(*built, control)->grab().toImage();
+    const QColor back = image.pixelColor(image.rect().topRight());
+    auto inked = [&](int x) { return inkedLineCount(image, QRect(x, 0, 1, image.height()), back) > 0; };
+    int left = 0;
+    while (left < image.width() && !inked(left))
+        ++left;
+    int right = 0;
+    while (right < image.width() && !inked(image.width() - 1 - right))
+        ++right;
+    const qreal scale = image.devicePixelRatio();
+    const qreal leftMargin = left / scale, rightMargin = right / scale;
+    const QByteArray margins = QByteArray::number(leftMargin) + " / " + QByteArray::number(rightMargin);
+    if (alignment == u"left")
+        QVERIFY2(leftMargin < 3 && rightMargin > 10, margins);
+    else
+        QVERIFY2(qAbs(leftMargin - rightMargin) < 3 && leftMargin > 10, margins);
+    const auto form3 = makeScreen(3);
+    QCOMPARE(qobject_cast<QLabel *>(child(*form3, u"Label2"_qs))->alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignRight);
+}
+
 void TestScreens::pictureIsUnscaledAndSharp()
 {
     questions::Form1 form;
