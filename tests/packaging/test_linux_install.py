@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
-"""The installed tree and the .deb package: what a Linux desktop finds where it looks.
+"""The installed tree: what a Linux desktop finds where it looks.
 
 Usage: test_linux_install.py BUILD_DIR APP_ID VERSION
 """
 
-import glob
 import os
 import struct
 import subprocess
@@ -21,7 +20,8 @@ def installed_files():
             f"share/applications/{APP_ID}.desktop",
             f"share/metainfo/{APP_ID}.metainfo.xml"] + \
         [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES] + \
-        ["share/doc/geometry-quiz/LICENSE.fonts-liberation"]
+        ["share/doc/geometry-quiz/LICENSE.fonts-liberation", "share/man/man6/geometry-quiz.6",
+         "share/man/ru/man6/geometry-quiz.6"]
 
 
 def png_size(path):
@@ -56,32 +56,6 @@ class LinuxInstall(unittest.TestCase):
                 text = f.read()
             self.assertIn(f'<release version="{VERSION}"', text)
             self.assertIn(f"<id>{APP_ID}</id>", text)
-
-    def test_deb_package(self):
-        with tempfile.TemporaryDirectory() as scratch:
-            subprocess.run(["cpack", "-G", "DEB", "--config",
-                            os.path.join(BUILD, "CPackConfig.cmake"), "-B", scratch],
-                           check=True, capture_output=True)
-            debs = glob.glob(os.path.join(scratch, "*.deb"))
-            self.assertEqual(len(debs), 1, debs)
-
-            def field(name):
-                return subprocess.run(["dpkg-deb", "-f", debs[0], name], check=True,
-                                      capture_output=True, text=True).stdout.strip()
-
-            self.assertEqual(field("Package"), "geometry-quiz")
-            self.assertEqual(field("Version"), VERSION)
-            self.assertEqual(field("Section"), "education")
-            depends = field("Depends")
-            for needed in ("qt6-translations-l10n", "libqt6widgets6", "libqt6gui6"):
-                self.assertIn(needed, depends)
-            # The program carries its own faces.
-            self.assertNotIn("fonts-", depends)
-
-            listing = subprocess.run(["dpkg-deb", "-c", debs[0]], check=True,
-                                     capture_output=True, text=True).stdout
-            for relative in installed_files():
-                self.assertIn(f"./usr/{relative}", listing)
 
 
 if __name__ == "__main__":

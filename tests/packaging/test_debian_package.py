@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Builds the Debian package from a clean copy of the source, as a maintainer would, checks it
+with lintian, unpacks it into a scratch root and starts the installed program.
+
+Usage: test_debian_package.py SOURCE_DIR VERSION
+"""
+
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from desktop import Desktop  # noqa: E402
+
+SOURCE = None
+VERSION = None
+APP_ID = "org.example.geometryquiz"
+
+
+class DebianPackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="quiz-deb-")
+        tree = os.path.join(cls.scratch, "geometry-quiz")
+        shutil.copytree(SOURCE, tree, ignore=shutil.ignore_patterns(
+            ".git", "build", "build-*", "dist", "__pycache__"))
+        env = dict(os.environ, DEB_BUILD_OPTIONS=f"parallel={os.cpu_count()}")
+        cls.build = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=env,
+                                   capture_output=True, text=True)
+        debs = glob.glob(os.path.join(cls.scratch, f"geometry-quiz_{VERSION}_*.deb"))
+        cls.deb = debs[0] if len(debs) == 1 else None
+        cls.root = os.path.join(cls.scratch, "root")
+        if cls.deb:
+            subprocess.run(["dpkg-deb", "-x", cls.deb, cls.root], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch, ignore_errors=True)
+
+    def setUp(self):
+        self.assertEqual(self.build.returncode, 0, self.build.stdout[-3000:] + self.build.stderr[-3000:])
+        self.assertIsNotNone(self.deb)
+
+    def field(self, name):
+        return subprocess.run(["dpkg-deb", "-f", self.deb, name], check=True,
+                              capture_output=True, text=True).stdout.strip()
+
+    def test_control_fields(self):
+        self.assertEqual(self.field("Package"), "geometry-quiz")
+        self.assertEqual(self.field("Version"), VERSION)
+        self.assertEqual(self.field("Section"), "education")
+        depends = self.field("Depends")
+        for needed in ("qt6-translations-l10n", "qt6-qpa-plugins", "libqt6widgets6"):
+            self.assertIn(needed, depends)
+        self.assertNotIn("fonts-", depends)  # the program carries its own faces
+
+    def test_lintian_finds_no_error_or_warning(self):
+        changes = glob.glob(os.path.join(self.scratch, "*.changes"))
+        checked = subprocess.run(["lintian", "--fail-on", "error,warning", *changes],
+                                 capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_installed_files(self):
+        for relative in ["usr/bin/geometry-quiz",
+                         f"usr/share/applications/{APP_ID}.desktop",
+                         f"usr/share/metainfo/{APP_ID}.metainfo.xml",
+                         "usr/share/man/man6/geometry-quiz.6.gz",
+                         "usr/share/man/ru/man6/geometry-quiz.6.gz",
+                         "usr/share/doc/geometry-quiz/copyright",
+                         "usr/share/doc/geometry-quiz/LICENSE.fonts-liberation.gz"] + \
+                [f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (16, 32, 48, 64, 128, 256)]:
+            self.assertTrue(os.path.isfile(os.path.join(self.root, relative)), relative)
+        desktop = os.path.join(self.root, f"usr/share/applications/{APP_ID}.desktop")
+        checked = subprocess.run(["desktop-file-validate", desktop], capture_output=True, text=True)
+        self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
+        metainfo = os.path.join(self.root, f"usr/share/metainfo/{APP_ID}.metainfo.xml")
+        checked = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo],
+                                 capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_installed_program_starts_and_ends(self):
+        desktop = Desktop()
+        self.addCleanup(desktop.close)
+        program = subprocess.Popen([os.path.join(self.root, "usr/bin/geometry-quiz")],
+                                   env=desktop.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: program.poll() is None and program.kill())
+        window = desktop.window("вопрос 1")
+        desktop.xdotool("windowactivate", "--sync", window)
+        desktop.key("alt+F4")
+        self.assertEqual(program.wait(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    SOURCE, VERSION = sys.argv[1:3]
+    del sys.argv[1:3]
+    unittest.main(verbosity=2)
