@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 # Builds the Windows program on a Debian machine, installing what is missing (the MinGW cross
 # toolchain, Wine, and once a static Qt for Windows from Debian's own source, cached outside
 # the work tree), and leaves dist/geometry-quiz-<version>-windows-x86_64.zip.

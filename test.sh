@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 # Installs what is missing, builds the quiz and its tests, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // The baseline of the start-up benchmark: an empty Qt Widgets top-level window, built with
 // the same flags as the quiz.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // In-process figures: how long each "результат" handler takes, and whether thousands of clicks
 // and toggles let the memory grow. Runs on the offscreen platform; prints figures, asserts none.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // The second baseline of the start-up benchmark: the question 1 screen written plainly in Qt,
 // as one would by hand (same controls, faces, sizes and picture), sharing no code with the quiz.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 """Start-up, moves, memory and instruction counts of the real program, against an empty
 Qt Widgets window built the same way. Prints figures; asserts nothing.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // Screen descriptions: constant records that every window of the quiz is built from.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 # Installs the Debian packages the quiz needs that are not there yet.
 #   scripts/install-deps.sh app    what building and running it takes
 #   scripts/install-deps.sh test   that, and what the tests take

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // What a screen reader finds on each screen: a role and a spoken name for every control.
 
 #include "questions/form3.h"

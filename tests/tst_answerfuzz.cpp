@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // Seeded random answers for question 3, checked against an independent reading of what a
 // number is. QUIZ_FUZZ_COUNT and QUIZ_FUZZ_SEED make a longer or a different run by hand.
 

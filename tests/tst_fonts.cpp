@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // The program's own faces and font configuration, and the way back to the system's fonts.
 
 #include "app/platform.h"

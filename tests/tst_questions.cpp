@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // The answer checks of the three screens, driven through their controls.
 
 #include "questions/form1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // The run as a whole: single shared instances, the order of the screens, the end of the run
 // and the top-level error report.
 

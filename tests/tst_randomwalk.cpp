@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // A seeded random walk of student events through the whole run, with the invariants of the
 // run checked after every event. QUIZ_WALK_EVENTS and QUIZ_WALK_SEED change its length and seed.
 

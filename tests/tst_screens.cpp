@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // The three screens as built: rectangles, fonts, colours, wrapping, option group, focus, reach.
 
 #include "questions/form1.h"

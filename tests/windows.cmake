@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 # The Windows build's own tests, run on the Linux host: the real geometry-quiz.exe under Wine,
 # driven as a student would, and the resources the executable carries.
 find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // Draws the application icon: a box in oblique view on squared paper, like the question 1
 // picture. Writes the Windows icon (icon group with 32x32 2-colour, 32x32 16-colour and 16x16
 // 16-colour images, BMP entries with AND masks) and the freedesktop hicolor PNGs.

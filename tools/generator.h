@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // What the generators under tools/ share: no display, one argument naming the output folder.
 #pragma once
 

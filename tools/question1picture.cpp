@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
 // Draws the picture of question 1: a 6 x 8 x 4 box in oblique view on squared paper, at its
 // own size and at twice that for high-density screens.
 // Usage: question1-picture OUTPUT_DIR   (writes question1.jpg and question1@2x.jpg, committed

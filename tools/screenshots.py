@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 """Takes the screenshots in docs/ from the real program under Xvfb, answered as a student would.
 
 Usage: tools/screenshots.py [EXECUTABLE [OUTPUT_DIR]]  (defaults: build/geometry-quiz, docs)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 """A real X desktop for end-to-end tests: Xvfb, a window manager, and the student's hands.
 
 Everything is driven from outside the program, with real X input events (xdotool) and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 """The real program on desktops unlike the developer's: a dark colour scheme, no session bus.
 Usage: test_desktop_environments.py EXECUTABLE."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 """What a screen reader finds over AT-SPI in the real program under Xvfb, and a question
 answered through it alone. Usage: test_screen_reader.py EXECUTABLE (inside dbus-run-session)."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 """A student's runs of the real program under Xvfb: usage test_student_runs.py EXECUTABLE."""
 
 import subprocess

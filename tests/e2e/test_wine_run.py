@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 """The Windows program, geometry-quiz.exe, under Wine in Xvfb, driven as a student would.
 Usage: test_wine_run.py EXECUTABLE."""
 

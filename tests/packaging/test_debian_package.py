@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 """Builds the Debian package from a clean copy of the source, as a maintainer would, checks it
 with lintian, unpacks it into a scratch root and starts the installed program.
 

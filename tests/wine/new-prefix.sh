@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
 # Makes a fresh Wine prefix at $1 for the tests. With "desktop" as $2 it draws every window on
 # one virtual desktop, which QtTest executables need; driven runs want a window per window.
 set -eu
