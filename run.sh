@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh app
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
-cmake --build build --parallel "$(nproc)" --target geometry-quiz
-exec build/geometry-quiz
+cmake -S . -B build-app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake --build build-app --parallel "$(nproc)" --target geometry-quiz
+exec build-app/geometry-quiz

@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "screens/fonts.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QLibraryInfo>
@@ -17,14 +18,16 @@
 #include <QTranslator>
 
 namespace {
-// The sizes a window manager asks for; the larger ones come from the installed icon theme.
+// The sizes built in (QUIZ_WINDOW_ICON_SIZES) are those a window manager asks for; the larger
+// ones come from the installed icon theme.
 // Every size given here is decoded and sent to the X server before the first window appears.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48})
+    const QDir sizes(QStringLiteral(":/resources/icons"));
+    for (const QString &file : sizes.entryList(QDir::Files))
         // Named as PNG, so that no image plugin is asked whether it can read it.
-        icon.addPixmap(QPixmap(QStringLiteral(":/resources/icons/%1.png").arg(size), "PNG"));
+        icon.addPixmap(QPixmap(sizes.filePath(file), "PNG"));
     return icon;
 }
 }

@@ -29,9 +29,11 @@ from Xlib.ext import damage, xtest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# Centres of the "следующий вопрос" buttons in client-area pixels.
-NEXT_ON_QUESTION1 = (596, 272)
-NEXT_ON_QUESTION2 = (412, 496)
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+from controls import FORM1, FORM2, FORM3  # noqa: E402
+
+NEXT_ON_QUESTION1 = FORM1["Command3"]
+NEXT_ON_QUESTION2 = FORM2["Command2"]
 
 
 class Xvfb:
@@ -175,17 +177,22 @@ def memcheck_whole_run(server, executable):
                                     "--num-callers=40", f"--log-file={log}", executable],
                                    env=server.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        _, window = watcher.first_frame("вопрос 1", deadline=300)
-        time.sleep(1)
-        watcher.click(window, *NEXT_ON_QUESTION1)
-        _, window = watcher.first_frame("вопрос2", deadline=120)
-        time.sleep(1)
-        watcher.click(window, *NEXT_ON_QUESTION2)
-        _, window = watcher.first_frame("вопрос 3", deadline=120)
-        time.sleep(1)
-        watcher.click(window, 348, 340)  # выход
-        code = process.wait(timeout=300)
-        watcher.close()
+        try:
+            _, window = watcher.first_frame("вопрос 1", deadline=300)
+            time.sleep(1)
+            watcher.click(window, *NEXT_ON_QUESTION1)
+            _, window = watcher.first_frame("вопрос2", deadline=120)
+            time.sleep(1)
+            watcher.click(window, *NEXT_ON_QUESTION2)
+            _, window = watcher.first_frame("вопрос 3", deadline=120)
+            time.sleep(1)
+            watcher.click(window, *FORM3["Command3"])  # выход
+            code = process.wait(timeout=300)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+            watcher.close()
         with open(log) as f:
             text = f.read()
     definite = re.search(r"definitely lost: ([\d,]+) bytes in ([\d,]+) blocks", text)

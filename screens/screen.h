@@ -10,7 +10,9 @@
 #include <memory>
 #include <stdexcept>
 
+QT_BEGIN_NAMESPACE
 class QCheckBox;
+QT_END_NAMESPACE
 
 namespace screens {
 

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+QT_BEGIN_NAMESPACE
 class QWidget;
+QT_END_NAMESPACE
 
 namespace testsupport {
 

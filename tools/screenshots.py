@@ -14,6 +14,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
+from controls import FORM1, FORM2, FORM3  # noqa: E402
 from desktop import Desktop  # noqa: E402
 
 
@@ -22,33 +23,34 @@ def main():
     output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs")
     os.makedirs(output, exist_ok=True)
     desktop = Desktop()
-    program = subprocess.Popen([executable], env=desktop.env)
+    program = None
     try:
+        program = subprocess.Popen([executable], env=desktop.env)
+
         def shoot(window, name):
             desktop.xdotool("mousemove", "0", "0")
             desktop.run(["import", "-window", window, os.path.join(output, name)])
 
         question1 = desktop.window("вопрос 1")
-        desktop.click(question1, 132, 100)  # 208
-        desktop.click(question1, 388, 104)  # результат
-        desktop.click(question1, 568, 104)  # ответ
+        for control in ("Option2", "Command1", "Command2"):  # 208, результат, ответ
+            desktop.click(question1, *FORM1[control])
         shoot(question1, "question1.png")
-        desktop.click(question1, 596, 272)
+        desktop.click(question1, *FORM1["Command3"])
 
         question2 = desktop.window("вопрос2")
-        desktop.click(question2, 100, 120)
-        desktop.click(question2, 100, 336)
-        desktop.click(question2, 136, 492)
+        for control in ("Check1", "Check4", "Command1"):
+            desktop.click(question2, *FORM2[control])
         shoot(question2, "question2.png")
-        desktop.click(question2, 412, 496)
+        desktop.click(question2, *FORM2["Command2"])
 
         question3 = desktop.window("вопрос 3")
         desktop.type("76")
-        desktop.click(question3, 380, 136)
+        desktop.click(question3, *FORM3["Command1"])
         shoot(question3, "question3.png")
     finally:
-        program.kill()
-        program.wait()
+        if program:
+            program.kill()
+            program.wait()
         desktop.close()
 
 

@@ -43,8 +43,17 @@ class Desktop:
         os.close(write_end)
         with os.fdopen(read_end) as display_fd:
             number = display_fd.readline().strip()
+        self.wm = None
         if not number:
+            self.close()
             raise RuntimeError("Xvfb did not start")
+        try:
+            self._start_session(number, font_dpi)
+        except BaseException:
+            self.close()  # nothing left running by process id, whatever failed
+            raise
+
+    def _start_session(self, number, font_dpi):
         self.env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=self.runtime_dir)
         for noisy in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
             self.env.pop(noisy, None)
@@ -132,6 +141,8 @@ class Desktop:
 
     def close(self):
         for process in (self.wm, self.xvfb):
+            if process is None or process.poll() is not None:
+                continue
             process.terminate()
             try:
                 process.wait(timeout=5)

@@ -14,7 +14,7 @@ import unittest
 from Xlib import X, display as xdisplay
 
 from desktop import Desktop, wait_until
-from test_student_runs import FORM1, FORM2
+from controls import FORM1, FORM2
 
 EXECUTABLE = None
 

@@ -7,18 +7,10 @@ import subprocess
 import sys
 import unittest
 
+from controls import FORM1, FORM2, FORM3
 from desktop import Desktop, wait_until
 
 EXECUTABLE = None
-
-# Centres of the controls, in client-area pixels, worked out by hand from their rectangles.
-FORM1 = {"Option2": (132, 100), "Command1": (388, 104), "Text1": (396, 166),
-         "Command2": (568, 104), "Text2": (576, 162), "Command3": (596, 272)}
-FORM2 = {"Check1": (100, 120), "Check4": (100, 336), "Command1": (136, 492),
-         "Text1": (484, 424), "Command2": (412, 496)}
-FORM3 = {"Text1": (176, 136), "Command1": (380, 136), "Text2": (588, 136),
-         "Command3": (348, 340)}
-
 
 class StudentRuns(unittest.TestCase):
     font_dpi = None

@@ -12,7 +12,7 @@ import tempfile
 import unittest
 
 from desktop import Desktop, wait_until
-from test_student_runs import FORM1, FORM2, FORM3
+from controls import FORM1, FORM2, FORM3
 
 EXECUTABLE = None
 HERE = os.path.dirname(os.path.abspath(__file__))
