@@ -35,13 +35,15 @@ QStringList renderingRules(FcConfig *config)
     FcChar8 *systemFile = FcConfigGetFilename(config, nullptr);
     if (!systemFile)
         return {};
-    const QDir rules(QFileInfo(QString::fromLocal8Bit(reinterpret_cast<char *>(systemFile))).dir()
+    const QDir rules(QFileInfo(QString::fromLocal8Bit(reinterpret_cast<char *>(systemFile)))
+                             .dir()
                              .filePath(QStringLiteral("conf.d")));
     FcStrFree(systemFile);
     // Matched by hand: name filters would bring in the regular-expression engine at start-up.
     QStringList files;
     for (const QString &name : rules.entryList(QDir::Files, QDir::Name)) {
-        const bool rendering = (name.startsWith(u"10-") || name.startsWith(u"11-")) && name.endsWith(u".conf");
+        const bool rendering
+                = (name.startsWith(u"10-") || name.startsWith(u"11-")) && name.endsWith(u".conf");
         if (rendering || name == u"50-user.conf" || name == u"51-local.conf")
             files << rules.filePath(name);
     }
@@ -53,7 +55,8 @@ QStringList renderingRules(FcConfig *config)
 // A configuration the user chose with FONTCONFIG_FILE or FONTCONFIG_PATH is left as it is.
 void useOwnFontConfiguration()
 {
-    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")
+        || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
         return;
     FcConfig *config = FcConfigCreate();
     if (!config)
@@ -62,8 +65,11 @@ void useOwnFontConfiguration()
             "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>");
     bool ok = FcConfigParseAndLoadFromMemory(config, cache, FcFalse);
     for (const QString &file : renderingRules(config))
-        ok = ok && FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8 *>(
-                                                        QFile::encodeName(file).constData()), FcFalse);
+        ok = ok
+                && FcConfigParseAndLoad(
+                        config,
+                        reinterpret_cast<const FcChar8 *>(QFile::encodeName(file).constData()),
+                        FcFalse);
     if (ok)
         FcConfigSetCurrent(config);
     FcConfigDestroy(config);

@@ -10,7 +10,7 @@ namespace questions {
 class Form1;
 class Form2;
 class Form3;
-}
+} // namespace questions
 
 // The run of the quiz: the single shared instance of each screen, created on first use and kept
 // until the end, and the fixed order question 1, question 2, question 3.

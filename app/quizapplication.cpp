@@ -7,15 +7,15 @@
 
 #include <QDir>
 #include <QIcon>
-#include <QPixmap>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <memory>
 #include <QTranslator>
+#include <memory>
 
 namespace {
 // The sizes built in (QUIZ_WINDOW_ICON_SIZES) are those a window manager asks for; the larger
@@ -30,7 +30,7 @@ QIcon applicationIcon()
         icon.addPixmap(QPixmap(sizes.filePath(file), "PNG"));
     return icon;
 }
-}
+} // namespace
 
 // Runs before QApplication reads the desktop's settings.
 int &QuizApplication::prepared(int &argc)
@@ -56,8 +56,8 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared
     // Built into the program where no Qt is installed beside it (Windows).
     auto *qtTexts = new QTranslator(this);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
-    for (const QString &directory : {QStringLiteral(":/translations"),
-                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+    for (const QString &directory :
+         {QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
         if (qtTexts->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), directory)) {
             installTranslator(qtTexts);
             break;
@@ -90,8 +90,7 @@ void QuizApplication::reportFailure(std::exception_ptr failure)
         std::rethrow_exception(failure);
     } catch (const std::exception &e) {
         what = QString::fromUtf8(e.what());
-    } catch (...) {
-    }
+    } catch (...) { }
     QMessageBox report(QMessageBox::Critical, QStringLiteral("Ошибка"),
                        QStringLiteral("В программе произошла ошибка: %1.").arg(what));
     report.setInformativeText(QStringLiteral("Программа будет закрыта."));

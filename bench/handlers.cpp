@@ -17,8 +17,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -129,6 +129,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     const long after = residentKiB();
     std::printf("memory    RSS %ld KiB before, %ld KiB after 10,000 result clicks on two screens "
-                "and 10,000 check-box toggles: %+ld KiB\n", before, after, after - before);
+                "and 10,000 check-box toggles: %+ld KiB\n",
+                before, after, after - before);
     return 0;
 }

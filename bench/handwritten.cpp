@@ -18,7 +18,7 @@ QFont serif(double points, bool bold)
     font.setBold(bold);
     return font;
 }
-}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,24 +31,32 @@ int main(int argc, char *argv[])
     window.setPalette(green);
     window.setAutoFillBackground(true);
 
-    auto *question = new QLabel(QStringLiteral("Чему равна площадь поверхности прямоугольного "
-                                               "параллепипеда, если его измерения равны 6, 8 и 4 см?"),
-                                &window);
+    auto *question
+            = new QLabel(QStringLiteral("Чему равна площадь поверхности прямоугольного "
+                                        "параллепипеда, если его измерения равны 6, 8 и 4 см?"),
+                         &window);
     question->setWordWrap(true);
     question->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     question->setFont(serif(18, true));
     question->setGeometry(24, 8, 689, 49);
 
-    const struct { const char *caption; int left, width; } options[] = {
-        {"202", 24, 65}, {"208", 104, 57}, {"192", 176, 65}, {"104", 256, 57}};
+    const struct
+    {
+        const char *caption;
+        int left, width;
+    } options[] = {{"202", 24, 65}, {"208", 104, 57}, {"192", 176, 65}, {"104", 256, 57}};
     for (const auto &option : options) {
         auto *button = new QRadioButton(QString::fromLatin1(option.caption), &window);
         button->setFont(serif(14.25, true));
         button->setGeometry(option.left, 80, option.width, 41);
     }
-    const struct { const char16_t *caption; QRect rect; } buttons[] = {
-        {u"результат", {336, 80, 105, 49}}, {u"ответ", {520, 80, 97, 49}},
-        {u"следующий вопрос", {496, 248, 201, 49}}};
+    const struct
+    {
+        const char16_t *caption;
+        QRect rect;
+    } buttons[] = {{u"результат", {336, 80, 105, 49}},
+                   {u"ответ", {520, 80, 97, 49}},
+                   {u"следующий вопрос", {496, 248, 201, 49}}};
     for (const auto &button : buttons) {
         auto *push = new QPushButton(QString::fromUtf16(button.caption), &window);
         push->setFont(serif(14.25, false));

@@ -20,6 +20,7 @@ constexpr FontSpec option{.face = Face::TimesNewRoman, .points = 14.25, .weight 
 constexpr FontSpec button{.face = Face::TimesNewRoman, .points = 14.25, .weight = Weight::Regular};
 constexpr FontSpec box{.face = Face::MsSansSerif, .points = 18, .weight = Weight::Regular};
 
+// clang-format off
 constexpr std::array controls{
     ControlRecord{.name = "Label1", .kind = ControlKind::Label,
                   .caption = u"Чему равна площадь поверхности прямоугольного параллепипеда, если его измерения равны 6, 8 и 4 см?",
@@ -64,6 +65,7 @@ constexpr ScreenDescription description{
                .designHeight = 9015, .background = green},
     .controls = controls,
 };
+// clang-format on
 
 static_assert(isWellFormed(description));
 static_assert(controlsReach(controls) == TwipsSize{10695, 5130});
@@ -80,7 +82,8 @@ Form1::Form1() : Screen(description)
 void Form1::command1Clicked()
 {
     const bool right = control<QRadioButton>("Option2")->isChecked();
-    control<QLineEdit>("Text1")->setText(right ? QStringLiteral("Верно") : QStringLiteral("Ошибка"));
+    control<QLineEdit>("Text1")->setText(right ? QStringLiteral("Верно")
+                                               : QStringLiteral("Ошибка"));
 }
 
 void Form1::command2Clicked()

@@ -16,10 +16,12 @@ namespace {
 
 constexpr Rgb yellow{255, 255, 128};
 constexpr FontSpec heading{.face = Face::TimesNewRoman, .points = 18, .weight = Weight::Bold};
-constexpr FontSpec statement{.face = Face::TimesNewRoman, .points = 14.25, .weight = Weight::Regular};
+constexpr FontSpec statement{
+        .face = Face::TimesNewRoman, .points = 14.25, .weight = Weight::Regular};
 constexpr FontSpec button = statement;
 constexpr FontSpec box{.face = Face::MsSansSerif, .points = 18, .weight = Weight::Regular};
 
+// clang-format off
 constexpr std::array controls{
     ControlRecord{.name = "Label1", .kind = ControlKind::Label,
                   .caption = u"Какие из следующих утверждений верны:",
@@ -61,6 +63,7 @@ constexpr ScreenDescription description{
                .designHeight = 3090, .background = yellow},
     .controls = controls,
 };
+// clang-format on
 
 static_assert(isWellFormed(description));
 static_assert(controlsReach(controls) == TwipsSize{10575, 7815});
@@ -77,7 +80,11 @@ void Form2::command1Clicked()
 {
     // Only "у куба 12 ребер" and "грань  куба - квадрат" are true.
     constexpr std::array<std::pair<const char *, int>, 5> required{{
-        {"Check1", 1}, {"Check2", 0}, {"Check3", 0}, {"Check4", 1}, {"Check5", 0},
+            {"Check1", 1},
+            {"Check2", 0},
+            {"Check3", 0},
+            {"Check4", 1},
+            {"Check5", 0},
     }};
     std::array<int, required.size()> states{};
     for (std::size_t i = 0; i < required.size(); ++i)
@@ -85,7 +92,8 @@ void Form2::command1Clicked()
     bool right = true;
     for (std::size_t i = 0; i < required.size(); ++i)
         right = right && states[i] == required[i].second;
-    control<QLineEdit>("Text1")->setText(right ? QStringLiteral("верно") : QStringLiteral("не верно"));
+    control<QLineEdit>("Text1")->setText(right ? QStringLiteral("верно")
+                                               : QStringLiteral("не верно"));
 }
 
 } // namespace questions

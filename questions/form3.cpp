@@ -19,6 +19,7 @@ constexpr Rgb magenta{255, 192, 255};
 constexpr Rgb darkBlue{0, 0, 192};
 constexpr FontSpec box{.face = Face::MsSansSerif, .points = 18, .weight = Weight::Regular};
 
+// clang-format off
 constexpr std::array controls{
     ControlRecord{.name = "Label1", .kind = ControlKind::Label,
                   .caption = u"Найти сумму длин всех ребер параллелепипеда, если длина 9 см, ширина 3 см, высота 7 см",
@@ -47,6 +48,7 @@ constexpr ScreenDescription description{
                .designHeight = 3090, .background = magenta},
     .controls = controls,
 };
+// clang-format on
 
 static_assert(isWellFormed(description));
 static_assert(controlsReach(controls) == TwipsSize{10455, 5535});
@@ -57,7 +59,8 @@ QString withRegionalSeparator(const QString &text, const QLocale &locale)
 {
     const QString decimal = locale.decimalPoint();
     const QString other = decimal == u"," ? QStringLiteral(".")
-            : decimal == u"." ? QStringLiteral(",") : QString();
+            : decimal == u"."             ? QStringLiteral(",")
+                                          : QString();
     if (other.isEmpty() || locale.groupSeparator() == other)
         return text;
     return QString(text).replace(other, decimal);
@@ -72,8 +75,8 @@ constexpr bool isDigit(QChar c)
 // every one of them: a pasted answer of millions of zeros would take seconds to judge.
 QString withoutIdleZeros(const QString &number, const QString &decimal)
 {
-    const qsizetype sign =
-            number.startsWith(u'+') || number.startsWith(u'-') || number.startsWith(QChar(0x2212));
+    const qsizetype sign = number.startsWith(u'+') || number.startsWith(u'-')
+            || number.startsWith(QChar(0x2212));
     qsizetype digits = sign;
     while (digits + 1 < number.size() && number[digits] == u'0' && isDigit(number[digits + 1]))
         ++digits;

@@ -79,7 +79,8 @@ QPixmap pictureFor(const ControlRecord &record, qreal density)
     const QSize size(twipsToPixels(record.width), twipsToPixels(record.height));
     QPixmap pixmap = picture.pixmap(size, std::ceil(density));
     if (pixmap.isNull())
-        throw std::runtime_error("не удалось загрузить рисунок " + record.picture.toString().toStdString());
+        throw std::runtime_error("не удалось загрузить рисунок "
+                                 + record.picture.toString().toStdString());
     if (pixmap.devicePixelRatio() != density) {
         pixmap = pixmap.scaled(size * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         pixmap.setDevicePixelRatio(density);
@@ -185,7 +186,8 @@ std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
     window->setMinimumSize(toPixels(controlsReach(screen.controls)));
     // Controls take their parent's font when created, and a text box lays out its text right
     // away: giving the window the text boxes' font spares loading the default font for nothing.
-    const auto textBox = std::ranges::find(screen.controls, ControlKind::TextBox, &ControlRecord::kind);
+    const auto textBox
+            = std::ranges::find(screen.controls, ControlKind::TextBox, &ControlRecord::kind);
     if (textBox != screen.controls.end())
         window->setFont(fontFor(textBox->font));
 

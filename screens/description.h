@@ -22,7 +22,8 @@ constexpr int twipsToPixels(int twips)
     return (twips * pixelsPerLogicalInch + twipsPerInch / 2) / twipsPerInch;
 }
 
-struct Rgb {
+struct Rgb
+{
     int red = 0;
     int green = 0;
     int blue = 0;
@@ -33,7 +34,8 @@ enum class Face { TimesNewRoman, MsSansSerif };
 
 enum class Weight { Regular = 400, Bold = 700 };
 
-struct FontSpec {
+struct FontSpec
+{
     Face face = Face::TimesNewRoman;
     double points = 0;
     Weight weight = Weight::Regular;
@@ -46,7 +48,8 @@ enum class Alignment { Left, Right, Centre };
 
 constexpr int noTabIndex = -1;
 
-struct ControlRecord {
+struct ControlRecord
+{
     std::string_view name;
     ControlKind kind = ControlKind::Label;
     QStringView caption = {};
@@ -59,11 +62,12 @@ struct ControlRecord {
     std::optional<Rgb> back = {};
     std::optional<Rgb> fore = {};
     Alignment alignment = Alignment::Left;
-    QStringView picture = {}; // a Qt resource path
+    QStringView picture = {};        // a Qt resource path
     QStringView accessibleName = {}; // what a screen reader says for a control without a caption
 };
 
-struct WindowRecord {
+struct WindowRecord
+{
     std::string_view name;
     QStringView title;
     int designWidth = 0;
@@ -71,12 +75,14 @@ struct WindowRecord {
     Rgb background;
 };
 
-struct ScreenDescription {
+struct ScreenDescription
+{
     WindowRecord window;
     std::span<const ControlRecord> controls;
 };
 
-struct TwipsSize {
+struct TwipsSize
+{
     int width = 0;
     int height = 0;
     friend constexpr bool operator==(const TwipsSize &, const TwipsSize &) = default;

@@ -23,7 +23,8 @@ void FittingLabel::paintEvent(QPaintEvent *event)
     layout.endLayout();
 
     const int lines = layout.lineCount();
-    const qreal natural = (lines - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent();
+    const qreal natural
+            = (lines - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent();
     if (lines < 2 || natural <= area.height()) {
         QLabel::paintEvent(event);
         return;

@@ -3,8 +3,8 @@
 #include "screenwindow.h"
 
 #include <QAccessibleWidget>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace screens {
 
@@ -16,11 +16,12 @@ QAccessibleInterface *accessibleScreenWindow(const QString &className, QObject *
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
-}
+} // namespace
 
 ScreenWindow::ScreenWindow(QColor background) : m_background(background)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleScreenWindow), true);
+    static const bool factoryInstalled
+            = (QAccessible::installFactory(accessibleScreenWindow), true);
     Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -34,13 +34,13 @@ void WrappingCheckBox::paintEvent(QPaintEvent *)
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
     const QRect caption = captionRect();
-    painter.drawItemText(caption, captionFlags, palette(), isEnabled(), text(),
-                         foregroundRole());
+    painter.drawItemText(caption, captionFlags, palette(), isEnabled(), text(), foregroundRole());
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = fontMetrics().boundingRect(caption, captionFlags, text())
+        focus.rect = fontMetrics()
+                             .boundingRect(caption, captionFlags, text())
                              .adjusted(-1, 0, 1, 0)
                              .intersected(rect());
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);

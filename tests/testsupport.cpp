@@ -40,13 +40,15 @@ bool standsOut(QRgb pixel, QColor background)
 {
     constexpr int threshold = 60;
     return std::abs(qRed(pixel) - background.red()) + std::abs(qGreen(pixel) - background.green())
-            + std::abs(qBlue(pixel) - background.blue()) > threshold;
+            + std::abs(qBlue(pixel) - background.blue())
+            > threshold;
 }
-}
+} // namespace
 
 int inkedLineCount(const QImage &image, QRect region, QColor background)
 {
-    // Accents such as the breve of "й" stand a pixel or two above their letter; lines lie further apart.
+    // Accents such as the breve of "й" stand a pixel or two above their letter; lines lie further
+    // apart.
     constexpr int rowsBetweenLines = 3;
     int lines = 0;
     int blankRows = rowsBetweenLines;
@@ -68,7 +70,8 @@ double luminance(QRgb pixel)
         const double c = channel / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel))
+            + 0.0722 * linear(qBlue(pixel));
 }
 
 double contrast(QRgb a, QRgb b)
@@ -76,7 +79,7 @@ double contrast(QRgb a, QRgb b)
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-}
+} // namespace
 
 double textContrast(const QImage &image)
 {
@@ -84,7 +87,8 @@ double textContrast(const QImage &image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y) | 0xff000000];
-    const QRgb background = std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
+    const QRgb background
+            = std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
     double best = 1;
     for (const auto &[pixel, count] : counts)
         best = std::max(best, contrast(pixel, background));
@@ -120,12 +124,12 @@ void typeText(QWidget *widget, const QString &text)
 void ignoreOffscreenNoise()
 {
     static QtMessageHandler next = nullptr;
-    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
-                                     const QString &message) {
-        if (message.startsWith(u"This plugin does not support"))
-            return;
-        next(type, context, message);
-    });
+    next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (message.startsWith(u"This plugin does not support"))
+                    return;
+                next(type, context, message);
+            });
 }
 
 QString focusName()

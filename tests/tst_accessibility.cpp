@@ -27,37 +27,47 @@ void TestAccessibility::rolesAndNames_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
 
-    const struct { int screen; const char *control; QAccessible::Role role; const char *name; } rows[] = {
-        {1, "Label1", QAccessible::StaticText, "Чему равна площадь поверхности прямоугольного параллепипеда, если его измерения равны 6, 8 и 4 см?"},
-        {1, "Option1", QAccessible::RadioButton, "202"},
-        {1, "Option2", QAccessible::RadioButton, "208"},
-        {1, "Option3", QAccessible::RadioButton, "192"},
-        {1, "Option4", QAccessible::RadioButton, "104"},
-        {1, "Command1", QAccessible::Button, "результат"},
-        {1, "Text1", QAccessible::EditableText, "Результат"},
-        {1, "Command2", QAccessible::Button, "ответ"},
-        {1, "Text2", QAccessible::EditableText, "Правильный ответ"},
-        {1, "Command3", QAccessible::Button, "следующий вопрос"},
-        {1, "Image1", QAccessible::Graphic, "Рисунок: прямоугольный параллелепипед с измерениями 6, 8 и 4 см"},
-        {2, "Label1", QAccessible::StaticText, "Какие из следующих утверждений верны:"},
-        {2, "Check1", QAccessible::CheckBox, "у куба 12 ребер"},
-        {2, "Check2", QAccessible::CheckBox, "куб не является прямоугольным параллелепипедом"},
-        {2, "Check3", QAccessible::CheckBox, "у прямоугольного параллелепипеда 12 вершин"},
-        {2, "Check4", QAccessible::CheckBox, "грань  куба - квадрат"},
-        {2, "Check5", QAccessible::CheckBox, "у прямоугольного параллепипеда 8 граней"},
-        {2, "Command1", QAccessible::Button, "результат"},
-        {2, "Text1", QAccessible::EditableText, "Результат"},
-        {2, "Command2", QAccessible::Button, "следующий вопрос"},
-        {3, "Label1", QAccessible::StaticText, "Найти сумму длин всех ребер параллелепипеда, если длина 9 см, ширина 3 см, высота 7 см"},
-        {3, "Label2", QAccessible::StaticText, "Ответ:"},
-        {3, "Text1", QAccessible::EditableText, "Ответ"},
-        {3, "Command1", QAccessible::Button, "результат"},
-        {3, "Text2", QAccessible::EditableText, "Результат"},
-        {3, "Command3", QAccessible::Button, "выход"},
+    const struct
+    {
+        int screen;
+        const char *control;
+        QAccessible::Role role;
+        const char *name;
+    } rows[] = {
+            {1, "Label1", QAccessible::StaticText,
+             "Чему равна площадь поверхности прямоугольного параллепипеда, если его измерения равны 6, 8 и 4 см?"},
+            {1, "Option1", QAccessible::RadioButton, "202"},
+            {1, "Option2", QAccessible::RadioButton, "208"},
+            {1, "Option3", QAccessible::RadioButton, "192"},
+            {1, "Option4", QAccessible::RadioButton, "104"},
+            {1, "Command1", QAccessible::Button, "результат"},
+            {1, "Text1", QAccessible::EditableText, "Результат"},
+            {1, "Command2", QAccessible::Button, "ответ"},
+            {1, "Text2", QAccessible::EditableText, "Правильный ответ"},
+            {1, "Command3", QAccessible::Button, "следующий вопрос"},
+            {1, "Image1", QAccessible::Graphic,
+             "Рисунок: прямоугольный параллелепипед с измерениями 6, 8 и 4 см"},
+            {2, "Label1", QAccessible::StaticText, "Какие из следующих утверждений верны:"},
+            {2, "Check1", QAccessible::CheckBox, "у куба 12 ребер"},
+            {2, "Check2", QAccessible::CheckBox, "куб не является прямоугольным параллелепипедом"},
+            {2, "Check3", QAccessible::CheckBox, "у прямоугольного параллелепипеда 12 вершин"},
+            {2, "Check4", QAccessible::CheckBox, "грань  куба - квадрат"},
+            {2, "Check5", QAccessible::CheckBox, "у прямоугольного параллепипеда 8 граней"},
+            {2, "Command1", QAccessible::Button, "результат"},
+            {2, "Text1", QAccessible::EditableText, "Результат"},
+            {2, "Command2", QAccessible::Button, "следующий вопрос"},
+            {3, "Label1", QAccessible::StaticText,
+             "Найти сумму длин всех ребер параллелепипеда, если длина 9 см, ширина 3 см, высота 7 см"},
+            {3, "Label2", QAccessible::StaticText, "Ответ:"},
+            {3, "Text1", QAccessible::EditableText, "Ответ"},
+            {3, "Command1", QAccessible::Button, "результат"},
+            {3, "Text2", QAccessible::EditableText, "Результат"},
+            {3, "Command3", QAccessible::Button, "выход"},
     };
     for (const auto &row : rows)
-        QTest::addRow("Form%d.%s", row.screen, row.control) << row.screen
-                << QString::fromLatin1(row.control) << int(row.role) << QString::fromUtf8(row.name);
+        QTest::addRow("Form%d.%s", row.screen, row.control)
+                << row.screen << QString::fromLatin1(row.control) << int(row.role)
+                << QString::fromUtf8(row.name);
 }
 
 void TestAccessibility::rolesAndNames()
@@ -81,10 +91,12 @@ void TestAccessibility::verdictIsReadAsTheBoxValue()
 {
     questions::Form3 form;
     form.control<QLineEdit>("Text1")->setText(QStringLiteral("76"));
-    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form.control<QWidget>("Command1"));
+    QAccessibleInterface *button
+            = QAccessible::queryAccessibleInterface(form.control<QWidget>("Command1"));
     QVERIFY(button->actionInterface());
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QAccessibleInterface *verdict = QAccessible::queryAccessibleInterface(form.control<QLineEdit>("Text2"));
+    QAccessibleInterface *verdict
+            = QAccessible::queryAccessibleInterface(form.control<QLineEdit>("Text2"));
     // The press action animates the click, so the verdict comes a moment later.
     QTRY_COMPARE(verdict->text(QAccessible::Value), "верно");
 }

@@ -22,12 +22,46 @@ namespace {
 
 // Pieces that real and mistyped answers are made of.
 const QStringList pieces = {
-    u"76"_qs, u"7"_qs, u"6"_qs, u"0"_qs, u"00"_qs, u"123456789"_qs, u"+"_qs, u"-"_qs, u","_qs,
-    u"."_qs, u"e"_qs, u"E"_qs, u"e+"_qs, u"e-"_qs, u" "_qs, u"\t"_qs, u"\n"_qs,
-    QString(QChar(0x00a0)), QString(QChar(0x2009)), QString(QChar(0x202f)), QString(QChar(0x3000)),
-    u"a"_qs, u"x"_qs, u"inf"_qs, u"nan"_qs, u"infinity"_qs, u"см"_qs, u"семь"_qs, u"О"_qs,
-    u"1e308"_qs, u"1e309"_qs, u"1e-320"_qs, u"1e-400"_qs, QString(400, u'9'), u"0x4c"_qs,
-    QString(QChar(0x0667)), QString(QChar(0x2212)), u"'"_qs, u"%"_qs, u"1e-300"_qs,
+        u"76"_qs,
+        u"7"_qs,
+        u"6"_qs,
+        u"0"_qs,
+        u"00"_qs,
+        u"123456789"_qs,
+        u"+"_qs,
+        u"-"_qs,
+        u","_qs,
+        u"."_qs,
+        u"e"_qs,
+        u"E"_qs,
+        u"e+"_qs,
+        u"e-"_qs,
+        u" "_qs,
+        u"\t"_qs,
+        u"\n"_qs,
+        QString(QChar(0x00a0)),
+        QString(QChar(0x2009)),
+        QString(QChar(0x202f)),
+        QString(QChar(0x3000)),
+        u"a"_qs,
+        u"x"_qs,
+        u"inf"_qs,
+        u"nan"_qs,
+        u"infinity"_qs,
+        u"см"_qs,
+        u"семь"_qs,
+        u"О"_qs,
+        u"1e308"_qs,
+        u"1e309"_qs,
+        u"1e-320"_qs,
+        u"1e-400"_qs,
+        QString(400, u'9'),
+        u"0x4c"_qs,
+        QString(QChar(0x0667)),
+        QString(QChar(0x2212)),
+        u"'"_qs,
+        u"%"_qs,
+        u"1e-300"_qs,
 };
 
 QString pick(std::mt19937 &random, const QStringList &choices)
@@ -42,20 +76,23 @@ QString randomAnswer(std::mt19937 &random, char16_t lastChar = 0xd7ff)
     std::uniform_int_distribution<int> length(0, 7), anyChar(1, lastChar);
     QString answer;
     if (random() % 2) {
-        const QStringList blanks{u""_qs, u""_qs, u" "_qs, u"  "_qs, u"\t"_qs, QString(QChar(0x00a0))};
-        const QStringList digits{u"76"_qs, u"076"_qs, u"7"_qs, u"0"_qs, u"75"_qs, u"760"_qs, u"1"_qs};
+        const QStringList blanks{u""_qs,   u""_qs,   u" "_qs,
+                                 u"  "_qs, u"\t"_qs, QString(QChar(0x00a0))};
+        const QStringList digits{u"76"_qs, u"076"_qs, u"7"_qs, u"0"_qs,
+                                 u"75"_qs, u"760"_qs, u"1"_qs};
         answer = pick(random, blanks) + pick(random, {u""_qs, u""_qs, u"+"_qs, u"-"_qs})
                 + pick(random, digits);
         if (random() % 2)
-            answer += pick(random, {u","_qs, u"."_qs}) + pick(random, {u""_qs, u"0"_qs, u"000"_qs, u"5"_qs});
+            answer += pick(random, {u","_qs, u"."_qs})
+                    + pick(random, {u""_qs, u"0"_qs, u"000"_qs, u"5"_qs});
         if (random() % 4 == 0)
             answer += pick(random, {u"e"_qs, u"E"_qs}) + pick(random, {u""_qs, u"+"_qs, u"-"_qs})
                     + pick(random, {u"0"_qs, u"1"_qs, u"308"_qs, u"400"_qs});
         answer += pick(random, blanks);
     }
     for (int n = length(random) / 2; n > 0; --n) {
-        const QString extra = random() % 16 ? pick(random, pieces)
-                                            : QString(QChar(char16_t(anyChar(random))));
+        const QString extra
+                = random() % 16 ? pick(random, pieces) : QString(QChar(char16_t(anyChar(random))));
         answer.insert(qsizetype(random() % (answer.size() + 1)), extra);
     }
     return answer;
@@ -67,7 +104,8 @@ QRegularExpression numberPattern(const QString &separators)
 {
     const QString sep = u'[' + QRegularExpression::escape(separators) + u']';
     return QRegularExpression(
-            QStringLiteral("^([+\\x{2212}-]?)([0-9]+(?:%1[0-9]*)?|%1[0-9]+)([eE][+\\x{2212}-]?[0-9]+)?$")
+            QStringLiteral(
+                    "^([+\\x{2212}-]?)([0-9]+(?:%1[0-9]*)?|%1[0-9]+)([eE][+\\x{2212}-]?[0-9]+)?$")
                     .arg(sep));
 }
 
@@ -82,9 +120,8 @@ std::optional<double> expectedNumber(const QString &answer, const QRegularExpres
     plain.replace(u',', u'.').replace(QChar(0x2212), u'-'); // the minus sign
     const QByteArray c = plain.toLatin1();
     const double value = std::strtod(c.constData(), nullptr);
-    const bool nonZeroDigits = std::ranges::any_of(match.captured(2), [](QChar c) {
-        return c >= u'1' && c <= u'9';
-    });
+    const bool nonZeroDigits = std::ranges::any_of(match.captured(2),
+                                                   [](QChar c) { return c >= u'1' && c <= u'9'; });
     if (!std::isfinite(value) || (nonZeroDigits && std::fpclassify(value) != FP_NORMAL)) {
         *outOfRange = true; // beyond double precision either way
         return std::nullopt;
@@ -111,10 +148,14 @@ void TestAnswerFuzz::conversionAgreesWithTheDefinition_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("separators");
-    QTest::newRow("ru_RU") << "ru_RU" << ",.";
-    QTest::newRow("en_US") << "en_US" << ".";
-    QTest::newRow("de_DE") << "de_DE" << ",";
-    QTest::newRow("C") << "C" << ".";
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << ",.";
+    QTest::newRow("en_US") << "en_US"
+                           << ".";
+    QTest::newRow("de_DE") << "de_DE"
+                           << ",";
+    QTest::newRow("C") << "C"
+                       << ".";
 }
 
 void TestAnswerFuzz::conversionAgreesWithTheDefinition()

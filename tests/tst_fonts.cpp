@@ -16,7 +16,8 @@ namespace {
 // Set by the user: the program must keep to the system's fonts.
 bool userChoseAConfiguration()
 {
-    return qEnvironmentVariableIsSet("FONTCONFIG_FILE") || qEnvironmentVariableIsSet("FONTCONFIG_PATH");
+    return qEnvironmentVariableIsSet("FONTCONFIG_FILE")
+            || qEnvironmentVariableIsSet("FONTCONFIG_PATH");
 }
 
 QList<QImage> renderScreens()

@@ -23,7 +23,7 @@ Kind kindOf(QColor c)
         return Grid;
     return Edge;
 }
-}
+} // namespace
 
 class TestPicture : public QObject
 {

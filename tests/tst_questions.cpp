@@ -33,7 +33,7 @@ void typeInto(QLineEdit *box, const QString &text)
     QTest::keyClick(box, Qt::Key_Delete);
     typeText(box, text);
 }
-}
+} // namespace
 
 class TestQuestions : public QObject
 {
@@ -69,10 +69,14 @@ void TestQuestions::question1Verdict_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("none") << QString() << "Ошибка";
-    QTest::newRow("202") << "Option1" << "Ошибка";
-    QTest::newRow("208") << "Option2" << "Верно";
-    QTest::newRow("192") << "Option3" << "Ошибка";
-    QTest::newRow("104") << "Option4" << "Ошибка";
+    QTest::newRow("202") << "Option1"
+                         << "Ошибка";
+    QTest::newRow("208") << "Option2"
+                         << "Верно";
+    QTest::newRow("192") << "Option3"
+                         << "Ошибка";
+    QTest::newRow("104") << "Option4"
+                         << "Ошибка";
 }
 
 void TestQuestions::question1Verdict()
@@ -176,6 +180,7 @@ void TestQuestions::question3Verdict_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("verdict");
 
+    // clang-format off
     const struct { const char *locale, *tag; const char16_t *answer; const char *verdict; } rows[] = {
         {"ru_RU", "76", u"76", "верно"},
         {"ru_RU", "blanks around", u"  76 ", "верно"},
@@ -213,9 +218,10 @@ void TestQuestions::question3Verdict_data()
         {"C", "minus 76", u"-76", "не верное"},
         {"C", "letters", u"abc", nullptr},
     };
+    // clang-format on
     for (const auto &row : rows)
-        QTest::addRow("%s: %s", row.locale, row.tag) << QString::fromLatin1(row.locale)
-                << QString::fromUtf16(row.answer)
+        QTest::addRow("%s: %s", row.locale, row.tag)
+                << QString::fromLatin1(row.locale) << QString::fromUtf16(row.answer)
                 << (row.verdict ? QString::fromUtf8(row.verdict) : notANumber);
 }
 

@@ -12,12 +12,12 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -86,7 +86,8 @@ void TestQuiz::identityAndIcon()
     QCOMPARE(QGuiApplication::desktopFileName(), "org.example.geometryquiz");
     const QIcon icon = QApplication::windowIcon();
     for (int size : {16, 32, 48})
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
     QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
 
     Quiz quiz;
@@ -102,9 +103,8 @@ void TestQuiz::qtTextsAreRussian()
     for (QAction *action : menu->actions()) {
         if (action->isSeparator())
             continue;
-        const bool cyrillic = std::ranges::any_of(action->text(), [](QChar c) {
-            return c.script() == QChar::Script_Cyrillic;
-        });
+        const bool cyrillic = std::ranges::any_of(
+                action->text(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
         QVERIFY2(cyrillic, qPrintable(action->text()));
         ++checked;
     }
@@ -238,8 +238,8 @@ namespace {
 QPalette darkDesktopPalette()
 {
     QPalette dark(QColor(49, 54, 59), QColor(35, 38, 41));
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
-                      QPalette::BrightText})
+    for (auto role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
         dark.setColor(role, QColor(252, 252, 252));
     dark.setColor(QPalette::Base, QColor(27, 30, 32));
     return dark;
@@ -249,11 +249,12 @@ QPalette darkDesktopPalette()
 // button, inside the frame of a button or a text box, the whole of a label.
 QRect textArea(QWidget *control)
 {
-    if (auto *button = qobject_cast<QAbstractButton *>(control); button && !qobject_cast<QPushButton *>(control)) {
+    if (auto *button = qobject_cast<QAbstractButton *>(control);
+        button && !qobject_cast<QPushButton *>(control)) {
         QStyleOptionButton option;
         option.initFrom(button);
         const auto element = qobject_cast<QRadioButton *>(control) ? QStyle::SE_RadioButtonIndicator
-                                                                  : QStyle::SE_CheckBoxIndicator;
+                                                                   : QStyle::SE_CheckBoxIndicator;
         const QRect indicator = control->style()->subElementRect(element, &option, control);
         return control->rect().adjusted(indicator.right() + 2, 0, 0, 0);
     }
@@ -270,7 +271,8 @@ void TestQuiz::readableUnderADarkDesktop_data()
     QTest::addColumn<QString>("control");
     for (int screen : {1, 2, 3}) {
         const auto built = makeScreen(screen);
-        for (QWidget *control : built->window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *control :
+             built->window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (control->objectName() != u"Image1")
                 QTest::addRow("Form%d.%s", screen, qPrintable(control->objectName()))
                         << screen << control->objectName();

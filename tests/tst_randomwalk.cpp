@@ -54,10 +54,10 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
 
     // What each box may hold besides text the student typed into it.
     const std::map<QString, QStringList> ownTexts{
-        {u"Form1.Text1"_qs, {u"Верно"_qs, u"Ошибка"_qs}},
-        {u"Form1.Text2"_qs, {u"208"_qs}},
-        {u"Form2.Text1"_qs, {u"верно"_qs, u"не верно"_qs}},
-        {u"Form3.Text2"_qs, {u"верно"_qs, u"не верное"_qs}},
+            {u"Form1.Text1"_qs, {u"Верно"_qs, u"Ошибка"_qs}},
+            {u"Form1.Text2"_qs, {u"208"_qs}},
+            {u"Form2.Text1"_qs, {u"верно"_qs, u"не верно"_qs}},
+            {u"Form3.Text2"_qs, {u"верно"_qs, u"не верное"_qs}},
     };
     std::map<QLineEdit *, bool> typedInto;
     const QString keys = u"0123456789,.-+e абвсм76"_qs;
@@ -80,14 +80,16 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
 
         switch (random() % 7) {
         case 0: { // a click on any control but "выход"
-            const QList<QWidget *> controls = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            const QList<QWidget *> controls
+                    = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             QWidget *target = controls[qsizetype(random() % controls.size())];
             auto *button = qobject_cast<QPushButton *>(target);
             const bool exit = button && button->text() == u"выход";
             const bool next = button && button->text() == u"следующий вопрос";
             if (exit || (next && !chance(40)))
                 break;
-            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
+            QTest::mouseClick(target, Qt::LeftButton, {},
+                              QPoint(target->width() / 2, target->height() / 2));
             if (next) {
                 ++seen[u"move"_qs];
                 QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
@@ -112,7 +114,8 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
                     typedInto[focusedBox] = true;
                 if (next) {
                     ++seen[u"move"_qs];
-                    QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
+                    QTRY_VERIFY(QApplication::activeWindow()
+                                && QApplication::activeWindow() != window);
                 }
             }
             break;
@@ -159,14 +162,15 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
                     continue;
                 if (own->second.contains(box->text()))
                     typedInto[box] = false;
-                QVERIFY2(box->text().isEmpty() || own->second.contains(box->text()) || typedInto[box],
+                QVERIFY2(box->text().isEmpty() || own->second.contains(box->text())
+                                 || typedInto[box],
                          qPrintable(own->first + u" holds "_qs + box->text()));
             }
         }
     }
     qInfo("%d events: %d moves, %d warnings; the walk ended on %s", events, seen[u"move"_qs],
-          seen[u"warning"_qs], qPrintable(QApplication::activeWindow()
-                                                  ? QApplication::activeWindow()->objectName()
+          seen[u"warning"_qs],
+          qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                                   : u"no window"_qs));
 }
 

@@ -31,6 +31,7 @@ QWidget *child(const screens::Screen &screen, const QString &name)
 }
 
 // The build-time checks of a table fail on tiny bad ones.
+// clang-format off
 namespace badtables {
 using namespace screens;
 constexpr ControlRecord text1{.name = "Text1", .kind = ControlKind::TextBox, .tabIndex = 0};
@@ -50,6 +51,7 @@ constexpr ScreenDescription badScreen{.window = {.name = "Form9", .title = u"x",
                                       .controls = repeatedName};
 static_assert(!isWellFormed(badScreen));
 } // namespace badtables
+// clang-format on
 
 const QColor green(192, 255, 192);
 const QColor yellow(255, 255, 128);
@@ -96,6 +98,7 @@ void TestScreens::rectangles_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("expected");
 
+    // clang-format off
     const struct { int screen; const char *control; QRect rect; } rows[] = {
         {1, "Label1", {24, 8, 689, 49}},      {1, "Option1", {24, 80, 65, 41}},
         {1, "Option2", {104, 80, 57, 41}},    {1, "Option3", {176, 80, 65, 41}},
@@ -112,6 +115,7 @@ void TestScreens::rectangles_data()
         {3, "Text1", {128, 112, 97, 49}},     {3, "Command1", {272, 112, 217, 49}},
         {3, "Text2", {512, 112, 153, 49}},    {3, "Command3", {248, 312, 201, 57}},
     };
+    // clang-format on
     for (const auto &row : rows)
         QTest::addRow("Form%d.%s", row.screen, row.control)
                 << row.screen << QString::fromLatin1(row.control) << row.rect;
@@ -172,6 +176,7 @@ void TestScreens::fonts_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
 
+    // clang-format off
     const struct { int screen; const char *control; bool serif; int pixels; bool bold, italic; } rows[] = {
         {1, "Label1", true, 24, true, false},    {1, "Option1", true, 19, true, false},
         {1, "Option4", true, 19, true, false},   {1, "Command1", true, 19, false, false},
@@ -182,10 +187,11 @@ void TestScreens::fonts_data()
         {3, "Text1", false, 24, false, false},   {3, "Command1", true, 19, false, false},
         {3, "Text2", false, 24, false, false},   {3, "Command3", true, 24, true, true},
     };
+    // clang-format on
     for (const auto &row : rows)
-        QTest::addRow("Form%d.%s", row.screen, row.control) << row.screen
-                << QString::fromLatin1(row.control) << row.serif << row.pixels << row.bold
-                << row.italic;
+        QTest::addRow("Form%d.%s", row.screen, row.control)
+                << row.screen << QString::fromLatin1(row.control) << row.serif << row.pixels
+                << row.bold << row.italic;
 }
 
 // The face actually used is the metric-compatible stand-in for the one the screens name.
@@ -212,9 +218,11 @@ void TestScreens::facesCoverCyrillic()
     for (screens::Face face : {screens::Face::TimesNewRoman, screens::Face::MsSansSerif}) {
         for (bool bold : {false, true}) {
             for (bool italic : {false, true}) {
-                const QFont font = screens::fontFor({.face = face, .points = 18,
-                                                    .weight = bold ? screens::Weight::Bold : screens::Weight::Regular,
-                                                    .italic = italic});
+                const QFont font = screens::fontFor(
+                        {.face = face,
+                         .points = 18,
+                         .weight = bold ? screens::Weight::Bold : screens::Weight::Regular,
+                         .italic = italic});
                 const QFontMetrics metrics(font);
                 for (QChar c : alphabet)
                     QVERIFY2(metrics.inFont(c), qPrintable(QFontInfo(font).family() + u' ' + c));
@@ -269,7 +277,8 @@ void TestScreens::buttonsAndTextBoxesKeepSystemColours()
         const QPalette system = QApplication::palette();
         for (auto *button : built->window()->findChildren<QPushButton *>()) {
             QCOMPARE(button->palette().color(QPalette::Button), system.color(QPalette::Button));
-            QCOMPARE(button->palette().color(QPalette::ButtonText), system.color(QPalette::ButtonText));
+            QCOMPARE(button->palette().color(QPalette::ButtonText),
+                     system.color(QPalette::ButtonText));
         }
         for (auto *box : built->window()->findChildren<QLineEdit *>()) {
             QCOMPARE(box->palette().color(QPalette::Base), system.color(QPalette::Base));
@@ -335,7 +344,8 @@ void TestScreens::question1HeadingBreaksAfterItsFirstLine()
             if (inkedLineCount(image, QRect(x, y, 1, 1), back))
                 right = x;
     const qreal words = QFontMetricsF(label->font())
-            .horizontalAdvance(QStringLiteral("Чему равна площадь поверхности прямоугольного"));
+                                .horizontalAdvance(QStringLiteral(
+                                        "Чему равна площадь поверхности прямоугольного"));
     QVERIFY2(qAbs(right / scale - words) < 4, qPrintable(QString::number(right / scale)));
 }
 
@@ -345,9 +355,12 @@ void TestScreens::labelsStandWhereTheirAlignmentSays_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("alignment");
-    QTest::newRow("Form1.Label1") << 1 << "Label1" << "left";
-    QTest::newRow("Form2.Label1") << 2 << "Label1" << "centre";
-    QTest::newRow("Form3.Label1") << 3 << "Label1" << "left";
+    QTest::newRow("Form1.Label1") << 1 << "Label1"
+                                  << "left";
+    QTest::newRow("Form2.Label1") << 2 << "Label1"
+                                  << "centre";
+    QTest::newRow("Form3.Label1") << 3 << "Label1"
+                                  << "left";
 }
 
 // Measured on the ink: the blank columns left and right of the caption. «Ответ:», the one
@@ -361,7 +374,9 @@ void TestScreens::labelsStandWhereTheirAlignmentSays()
     const auto built = makeScreen(screen);
     const QImage image = child(*built, control)->grab().toImage();
     const QColor back = image.pixelColor(image.rect().topRight());
-    auto inked = [&](int x) { return inkedLineCount(image, QRect(x, 0, 1, image.height()), back) > 0; };
+    auto inked = [&](int x) {
+        return inkedLineCount(image, QRect(x, 0, 1, image.height()), back) > 0;
+    };
     int left = 0;
     while (left < image.width() && !inked(left))
         ++left;
@@ -370,13 +385,15 @@ void TestScreens::labelsStandWhereTheirAlignmentSays()
         ++right;
     const qreal scale = image.devicePixelRatio();
     const qreal leftMargin = left / scale, rightMargin = right / scale;
-    const QByteArray margins = QByteArray::number(leftMargin) + " / " + QByteArray::number(rightMargin);
+    const QByteArray margins
+            = QByteArray::number(leftMargin) + " / " + QByteArray::number(rightMargin);
     if (alignment == u"left")
         QVERIFY2(leftMargin < 3 && rightMargin > 10, margins);
     else
         QVERIFY2(qAbs(leftMargin - rightMargin) < 3 && leftMargin > 10, margins);
     const auto form3 = makeScreen(3);
-    QCOMPARE(qobject_cast<QLabel *>(child(*form3, u"Label2"_qs))->alignment() & Qt::AlignHorizontal_Mask,
+    QCOMPARE(qobject_cast<QLabel *>(child(*form3, u"Label2"_qs))->alignment()
+                     & Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
 }
 
@@ -492,11 +509,10 @@ void TestScreens::focusOrder_data()
     QTest::addColumn<int>("screen");
     QTest::addColumn<QStringList>("order");
     // The option buttons are one stop of the order, as in every Qt program.
-    QTest::newRow("Form1") << 1
-            << QStringList{"Option1", "Command1", "Text1", "Command2", "Text2", "Command3"};
-    QTest::newRow("Form2") << 2
-            << QStringList{"Check1", "Check2", "Check3", "Check4", "Check5", "Command1",
-                           "Text1", "Command2"};
+    QTest::newRow("Form1") << 1 << QStringList{"Option1",  "Command1", "Text1",
+                                               "Command2", "Text2",    "Command3"};
+    QTest::newRow("Form2") << 2 << QStringList{"Check1", "Check2",   "Check3", "Check4",
+                                               "Check5", "Command1", "Text1",  "Command2"};
     QTest::newRow("Form3") << 3 << QStringList{"Text1", "Command1", "Text2", "Command3"};
 }
 

@@ -23,15 +23,17 @@ constexpr int units = 16;
 constexpr int gridLines[] = {2, 5, 8, 11, 14};
 constexpr QPoint frontTopLeft(2, 7), frontBottomRight(10, 13), depth(3, -3);
 
-struct Colours {
+struct Colours
+{
     QRgb paper, border, grid, edge;
     bool withGrid;
 };
 
 // The 16 colours of the standard Windows palette, in their usual order.
 const std::vector<QRgb> palette16 = {
-    0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
-    0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
+        0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+        0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+        0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff,
 };
 const std::vector<QRgb> palette2 = {0xff000000, 0xffffffff};
 
@@ -49,7 +51,9 @@ QImage drawIcon(int size, const Colours &colours, bool smooth)
     painter.setRenderHint(QPainter::Antialiasing, smooth);
     const double scale = double(size) / units;
     const int penWidth = std::max(1, size / 24);
-    auto at = [&](QPoint unit) { return QPointF(unit) * scale + QPointF(0.5, 0.5) * (smooth ? 0 : 1); };
+    auto at = [&](QPoint unit) {
+        return QPointF(unit) * scale + QPointF(0.5, 0.5) * (smooth ? 0 : 1);
+    };
     auto line = [&](QPoint from, QPoint to, Qt::PenStyle style, QRgb colour) {
         QPen pen(QColor::fromRgba(colour), penWidth, style, Qt::FlatCap);
         if (style == Qt::CustomDashLine)
@@ -78,8 +82,15 @@ QImage drawIcon(int size, const Colours &colours, bool smooth)
     const QPoint btl = ftl + depth, btr = ftr + depth, bbr = fbr + depth, bbl = fbl + depth;
     for (auto [from, to] : {std::pair{bbl, btl}, {bbl, bbr}, {bbl, fbl}})
         line(from, to, Qt::CustomDashLine, colours.edge);
-    for (auto [from, to] : {std::pair{ftl, ftr}, {ftr, fbr}, {fbr, fbl}, {fbl, ftl}, {btl, btr},
-                            {btr, bbr}, {ftl, btl}, {ftr, btr}, {fbr, bbr}})
+    for (auto [from, to] : {std::pair{ftl, ftr},
+                            {ftr, fbr},
+                            {fbr, fbl},
+                            {fbl, ftl},
+                            {btl, btr},
+                            {btr, bbr},
+                            {ftl, btl},
+                            {ftr, btr},
+                            {fbr, bbr}})
         line(from, to, Qt::SolidLine, colours.edge);
     return image;
 }
@@ -121,7 +132,8 @@ QByteArray bmpEntry(const QImage &image, const std::vector<QRgb> &palette, int b
     for (int y = h - 1; y >= 0; --y) {
         QByteArray row(colourRow, '\0');
         for (int x = 0; x < w; ++x) {
-            const auto index = std::find(palette.begin(), palette.end(), image.pixel(x, y) | 0xff000000)
+            const auto index
+                    = std::find(palette.begin(), palette.end(), image.pixel(x, y) | 0xff000000)
                     - palette.begin();
             if (index == qsizetype(palette.size()))
                 qFatal("colour %08x at %d,%d is not in the palette", image.pixel(x, y), x, y);
