@@ -9,20 +9,23 @@ namespace screens {
 
 bool registerOwnFaces()
 {
-    bool all = true;
-    for (const char *face : {"LiberationSerif-Regular", "LiberationSerif-Bold",
-                             "LiberationSerif-BoldItalic", "LiberationSans-Regular"}) {
-        // Stored uncompressed, the face is read in place from the program's own pages: no copy.
-        const QResource file(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(face)));
-        const bool inPlace
-                = file.isValid() && file.compressionAlgorithm() == QResource::NoCompression;
-        const QByteArray data = inPlace
-                ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()),
-                                          qsizetype(file.size()))
-                : QByteArray();
-        all = inPlace && QFontDatabase::addApplicationFontFromData(data) >= 0 && all;
-    }
-    return all;
+    static const bool registered = [] {
+        bool all = true;
+        for (const char *face : {"LiberationSerif-Regular", "LiberationSerif-Bold",
+                                 "LiberationSerif-BoldItalic", "LiberationSans-Regular"}) {
+            // Stored uncompressed, the face is read in place from the program's own pages.
+            const QResource file(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(face)));
+            const bool inPlace =
+                    file.isValid() && file.compressionAlgorithm() == QResource::NoCompression;
+            const QByteArray data = inPlace
+                    ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()),
+                                              qsizetype(file.size()))
+                    : QByteArray();
+            all = inPlace && QFontDatabase::addApplicationFontFromData(data) >= 0 && all;
+        }
+        return all;
+    }();
+    return registered;
 }
 
 QFont fontFor(const FontSpec &wanted)

@@ -10,7 +10,7 @@ namespace screens {
 
 // The faces the screens are drawn with, carried by the program: Liberation Serif (metric-
 // compatible with Times New Roman, which the screens were designed with) and Liberation Sans.
-// Registers them with Qt; false if any of them cannot be loaded.
+// Registers them with Qt, once however often it is called; false if any of them cannot be loaded.
 bool registerOwnFaces();
 
 // The font of a record: one family, so that no fallback list is sorted for a face never used.

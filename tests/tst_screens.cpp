@@ -383,14 +383,18 @@ void TestScreens::labelsStandWhereTheirAlignmentSays()
     int right = 0;
     while (right < image.width() && !inked(image.width() - 1 - right))
         ++right;
+    // The ink starts and ends inside the first and last letters' own side bearings.
+    auto *label = qobject_cast<QLabel *>(child(*built, control));
+    const QFontMetricsF metrics(label->font());
     const qreal scale = image.devicePixelRatio();
-    const qreal leftMargin = left / scale, rightMargin = right / scale;
+    const qreal leftMargin = left / scale - metrics.leftBearing(label->text().front());
+    const qreal rightMargin = right / scale - metrics.rightBearing(label->text().back());
     const QByteArray margins
             = QByteArray::number(leftMargin) + " / " + QByteArray::number(rightMargin);
     if (alignment == u"left")
         QVERIFY2(leftMargin < 3 && rightMargin > 10, margins);
     else
-        QVERIFY2(qAbs(leftMargin - rightMargin) < 3 && leftMargin > 10, margins);
+        QVERIFY2(qAbs(leftMargin - rightMargin) < 2.5 && leftMargin > 10, margins);
     const auto form3 = makeScreen(3);
     QCOMPARE(qobject_cast<QLabel *>(child(*form3, u"Label2"_qs))->alignment()
                      & Qt::AlignHorizontal_Mask,
