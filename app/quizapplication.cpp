@@ -4,6 +4,7 @@
 
 #include "platform.h"
 #include "screens/fonts.h"
+#include "screens/imagefile.h"
 
 #include <QDir>
 #include <QIcon>
@@ -26,8 +27,7 @@ QIcon applicationIcon()
     QIcon icon;
     const QDir sizes(QStringLiteral(":/resources/icons"));
     for (const QString &file : sizes.entryList(QDir::Files))
-        // Named as PNG, so that no image plugin is asked whether it can read it.
-        icon.addPixmap(QPixmap(sizes.filePath(file), "PNG"));
+        icon.addPixmap(QPixmap::fromImage(screens::readImageFile(sizes.filePath(file))));
     return icon;
 }
 } // namespace

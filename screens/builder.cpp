@@ -4,10 +4,11 @@
 
 #include "fittinglabel.h"
 #include "fonts.h"
+#include "imagefile.h"
 #include "screenwindow.h"
 #include "wrappingcheckbox.h"
 
-#include <QIcon>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -72,19 +73,24 @@ QWidget *createLabel(const ControlRecord &record, QWidget *window)
 }
 
 // Drawn at its own size in logical pixels. A screen of higher density gets the picture's @2x
-// version (QIcon finds it by its name), brought smoothly to the screen's own density.
+// version, brought smoothly to the screen's own density.
 QPixmap pictureFor(const ControlRecord &record, qreal density)
 {
-    const QIcon picture(record.picture.toString());
+    const QString path = record.picture.toString();
+    const QFileInfo file(path);
+    QImage picture;
+    if (density > 1)
+        picture = readImageFile(file.path() + u'/' + file.completeBaseName() + QStringLiteral("@2x.")
+                                + file.suffix());
+    if (picture.isNull())
+        picture = readImageFile(path);
+    if (picture.isNull())
+        throw std::runtime_error("не удалось загрузить рисунок " + path.toStdString());
     const QSize size(twipsToPixels(record.width), twipsToPixels(record.height));
-    QPixmap pixmap = picture.pixmap(size, std::ceil(density));
-    if (pixmap.isNull())
-        throw std::runtime_error("не удалось загрузить рисунок "
-                                 + record.picture.toString().toStdString());
-    if (pixmap.devicePixelRatio() != density) {
-        pixmap = pixmap.scaled(size * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        pixmap.setDevicePixelRatio(density);
-    }
+    if (picture.size() != size * density)
+        picture = picture.scaled(size * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(density);
     return pixmap;
 }
 
