@@ -45,7 +45,7 @@ int &QuizApplication::prepared(int &argc)
 QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared(argc), argv)
 {
     useDesignPalette();
-    if (!screens::registerOwnFaces())
+    if (!screens::haveOwnFaces())
         platform::useSystemFonts();
     setApplicationName(QStringLiteral("geometry-quiz"));
     setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));

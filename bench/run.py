@@ -125,8 +125,10 @@ def start_once(server, command, title, moves):
     try:
         shown, window = watcher.first_frame(title)
         figures = {"start": (shown - started) * 1000}
+        # The first screen alone, as the baselines show it; then the whole run's peak.
+        time.sleep(0.2)
+        figures["peak RSS"] = peak_rss_kib(process.pid) / 1024
         if moves:
-            time.sleep(0.2)
             clicked = watcher.click(window, *NEXT_ON_QUESTION1)
             shown, window = watcher.first_frame("вопрос2")
             figures["move 1→2"] = (shown - clicked) * 1000
@@ -134,8 +136,8 @@ def start_once(server, command, title, moves):
             clicked = watcher.click(window, *NEXT_ON_QUESTION2)
             shown, window = watcher.first_frame("вопрос 3")
             figures["move 2→3"] = (shown - clicked) * 1000
-        time.sleep(0.2)
-        figures["peak RSS"] = peak_rss_kib(process.pid) / 1024
+            time.sleep(0.2)
+            figures["peak RSS, whole run"] = peak_rss_kib(process.pid) / 1024
         return figures
     finally:
         process.terminate()
@@ -238,7 +240,7 @@ def main():
                 print(f"  {figure:9} {name:8} {summary([r[figure] for r in runs[name]])}")
             print(f"  {figure:9} quiz / empty {medians['quiz'] / medians['empty']:.2f}, "
                   f"quiz / by hand {medians['quiz'] / medians['by hand']:.2f}")
-        for figure in ("move 1→2", "move 2→3"):
+        for figure in ("move 1→2", "move 2→3", "peak RSS, whole run"):
             print(f"  {figure:9} quiz     {summary([r[figure] for r in runs['quiz']])}")
 
         counts = {name: instructions_to_first_frame(server, *programs[name]) for name in programs}

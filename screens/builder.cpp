@@ -185,7 +185,6 @@ QSize toPixels(TwipsSize size)
 
 std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
 {
-    registerOwnFaces(); // where the application has not done so already
     auto window = std::make_unique<ScreenWindow>(toColor(screen.window.background));
     window->setObjectName(toQString(screen.window.name));
     window->setWindowTitle(screen.window.title.toString());

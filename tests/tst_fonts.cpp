@@ -46,6 +46,7 @@ private slots:
 
 void TestFonts::onlyTheProgramsFacesAreListed()
 {
+    renderScreens(); // each face is registered when a screen first draws with it
     QStringList families = QFontDatabase::families();
     // Qt lists fontconfig's generic names as families of their own.
     families.removeIf([](const QString &family) {
@@ -57,8 +58,9 @@ void TestFonts::onlyTheProgramsFacesAreListed()
     }
     QVERIFY2(families == (QStringList{"Liberation Sans", "Liberation Serif"}),
              qPrintable(families.join(u", ")));
-    QCOMPARE(QFontDatabase::styles(QStringLiteral("Liberation Serif")),
-             (QStringList{"Regular", "Bold", "Bold Italic"}));
+    QStringList styles = QFontDatabase::styles(QStringLiteral("Liberation Serif"));
+    styles.sort();
+    QCOMPARE(styles, (QStringList{"Bold", "Bold Italic", "Regular"}));
 }
 
 void TestFonts::typedTextIsDrawn_data()
