@@ -12,11 +12,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <QTranslator>
-#include <memory>
 
 namespace {
 // The sizes built in (QUIZ_WINDOW_ICON_SIZES) are those a window manager asks for; the larger
@@ -65,12 +62,35 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared
     }
 }
 
-// Fusion's light palette is fixed in Qt itself: the same on every system, whatever its style,
-// theme or scheme (a style's own palette may follow the desktop).
+// The light palette the screens were designed with: black text on light grey buttons and on
+// white text boxes. Written out here, since Qt's own palettes follow a dark desktop (even
+// Fusion's, under a platform theme that reports a dark appearance).
 void QuizApplication::useDesignPalette()
 {
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    setPalette(fusion->standardPalette());
+    const QColor grey(239, 239, 239);
+    const QPalette light(Qt::black, grey, grey.lighter(150), grey.darker(150), grey.darker(130),
+                         Qt::black, Qt::white, Qt::white, grey);
+    QPalette design;
+    // Every colour set explicitly: a role left unset would still come from the platform theme.
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            design.setColor(g, r, light.color(g, r));
+        }
+    }
+    design.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    design.setColor(QPalette::HighlightedText, Qt::white);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        design.setColor(QPalette::Disabled, role, QColor(190, 190, 190));
+    setPalette(design);
+    // A platform theme chosen with QT_QPA_PLATFORMTHEME also gives these kinds of widget
+    // palettes of their own, which would win over the application's.
+    for (const char *themed : {"QAbstractButton", "QCheckBox", "QRadioButton", "QToolButton",
+                               "QLabel", "QLineEdit", "QTextEdit", "QTextControl", "QMenu",
+                               "QMessageBoxLabel", "QGroupBox", "QHeaderView",
+                               "QAbstractItemView", "QTabBar", "QMenuBar"})
+        setPalette(design, themed);
 }
 
 bool QuizApplication::notify(QObject *receiver, QEvent *event)

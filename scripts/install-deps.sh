@@ -14,7 +14,7 @@ app_packages=(
 )
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox locales
-    dbus dbus-daemon dbus-x11 imagemagick python3 at-spi2-core python3-pyatspi python3-xlib valgrind
+    dbus dbus-daemon dbus-x11 imagemagick qt6-gtk-platformtheme python3 at-spi2-core python3-pyatspi python3-xlib valgrind
     binutils-mingw-w64-x86-64 cpp desktop-file-utils appstream dpkg-dev debhelper lintian
 )
 

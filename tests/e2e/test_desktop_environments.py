@@ -61,27 +61,25 @@ def contrast(a, b):
 
 
 class DarkScheme(unittest.TestCase):
-    """Under a KDE dark scheme the screens keep their light design, readable throughout."""
+    """Under a dark desktop scheme the screens keep their light design, readable throughout."""
 
     def setUp(self):
         self.desktop = Desktop()
         self.addCleanup(self.desktop.close)
         self.home = tempfile.TemporaryDirectory(prefix="quiz-home-")
         self.addCleanup(self.home.cleanup)
-        config = os.path.join(self.home.name, ".config")
-        os.makedirs(config)
-        with open(os.path.join(config, "kdeglobals"), "w") as scheme:
-            scheme.write(KDE_DARK_SCHEME)
-        env = dict(self.desktop.env, HOME=self.home.name, XDG_CONFIG_HOME=config,
-                   XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5", KDE_FULL_SESSION="true")
-        self.program = subprocess.Popen([EXECUTABLE], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        self.program = None
         self.addCleanup(self._stop)
         self.x = xdisplay.Display(self.desktop.env["DISPLAY"])
         self.addCleanup(self.x.close)
 
+    def start(self, **desktop):
+        env = dict(self.desktop.env, HOME=self.home.name, **desktop)
+        self.program = subprocess.Popen([EXECUTABLE], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+
     def _stop(self):
-        if self.program.poll() is None:
+        if self.program and self.program.poll() is None:
             self.program.kill()
         self.program.wait()
 
@@ -103,7 +101,23 @@ class DarkScheme(unittest.TestCase):
                 self.assertGreaterEqual(best, 4.5, f"{name}: contrast {best:.2f}, back {background}")
                 self.assertGreater(luminance(background), 0.5, f"{name}: back {background}")
 
-    def test_every_screen_keeps_its_light_design(self):
+    def test_kde_dark_scheme(self):
+        config = os.path.join(self.home.name, ".config")
+        os.makedirs(config)
+        with open(os.path.join(config, "kdeglobals"), "w") as scheme:
+            scheme.write(KDE_DARK_SCHEME)
+        self.start(XDG_CONFIG_HOME=config, XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5",
+                   KDE_FULL_SESSION="true")
+        self.assert_every_screen_keeps_its_light_design()
+
+    def test_gtk_dark_theme_chosen_for_qt(self):
+        # Debian's qt6-gtk-platformtheme, as a distribution that sets QT_QPA_PLATFORMTHEME has it.
+        # NO_AT_BRIDGE keeps GTK's own accessibility bridge from meeting the screen-reader test's.
+        self.start(QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark",
+                   XDG_CURRENT_DESKTOP="GNOME", NO_AT_BRIDGE="1")
+        self.assert_every_screen_keeps_its_light_design()
+
+    def assert_every_screen_keeps_its_light_design(self):
         d = self.desktop
         question1 = d.window("вопрос 1")
         d.click(question1, *FORM1["Command2"])  # "ответ" fills Text2
