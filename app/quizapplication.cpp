@@ -12,13 +12,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-
 #include <QTranslator>
 
 namespace {
 // The sizes built in (QUIZ_WINDOW_ICON_SIZES) are those a window manager asks for; the larger
-// ones come from the installed icon theme.
-// Every size given here is decoded and sent to the X server before the first window appears.
+// ones come from the installed icon theme. Each is decoded before the first window appears.
 QIcon applicationIcon()
 {
     QIcon icon;
@@ -49,8 +47,8 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared
     setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
     setWindowIcon(applicationIcon());
     // The interface is Russian whatever the regional settings: Qt's own texts too, such as
-    // the context menu of a text box.
-    // Built into the program where no Qt is installed beside it (Windows).
+    // the context menu of a text box. They are built into the program where no Qt is
+    // installed beside it (Windows).
     auto *qtTexts = new QTranslator(this);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     for (const QString &directory :
