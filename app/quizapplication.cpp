@@ -66,21 +66,14 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared
 void QuizApplication::useDesignPalette()
 {
     const QColor grey(239, 239, 239);
-    const QPalette light(Qt::black, grey, grey.lighter(150), grey.darker(150), grey.darker(130),
-                         Qt::black, Qt::white, Qt::white, grey);
-    QPalette design;
-    // Every colour set explicitly: a role left unset would still come from the platform theme.
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = QPalette::ColorGroup(group);
-            const auto r = QPalette::ColorRole(role);
-            design.setColor(g, r, light.color(g, r));
-        }
-    }
+    QPalette design(Qt::black, grey, grey.lighter(150), grey.darker(150), grey.darker(130),
+                    Qt::black, Qt::white, Qt::white, grey);
     design.setColor(QPalette::Highlight, QColor(48, 140, 198));
     design.setColor(QPalette::HighlightedText, Qt::white);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         design.setColor(QPalette::Disabled, role, QColor(190, 190, 190));
+    // Every colour marked as set: a role left unset would still come from the platform theme.
+    design.setResolveMask(~QPalette::ResolveMask(0));
     setPalette(design);
     // A platform theme chosen with QT_QPA_PLATFORMTHEME also gives these kinds of widget
     // palettes of their own, which would win over the application's.
