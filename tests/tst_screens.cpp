@@ -79,6 +79,8 @@ private slots:
     void question1HeadingBreaksAfterItsFirstLine();
     void labelsStandWhereTheirAlignmentSays_data();
     void labelsStandWhereTheirAlignmentSays();
+    void fittingCaptionsLookAsAnyLabel_data();
+    void fittingCaptionsLookAsAnyLabel();
     void pictureIsUnscaledAndSharp();
     void startingState_data();
     void startingState();
@@ -347,6 +349,48 @@ void TestScreens::question1HeadingBreaksAfterItsFirstLine()
                                 .horizontalAdvance(QStringLiteral(
                                         "Чему равна площадь поверхности прямоугольного"));
     QVERIFY2(qAbs(right / scale - words) < 4, qPrintable(QString::number(right / scale)));
+}
+
+void TestScreens::fittingCaptionsLookAsAnyLabel_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Form2.Label1") << 2 << "Label1";
+    QTest::newRow("Form3.Label1") << 3 << "Label1";
+    QTest::newRow("Form3.Label2") << 3 << "Label2";
+}
+
+// Where its lines fit, a caption is drawn pixel for pixel as a plain QLabel of the same
+// caption, font, colours, alignment and size draws it.
+void TestScreens::fittingCaptionsLookAsAnyLabel()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, control);
+    const auto built = makeScreen(screen);
+    auto *label = qobject_cast<QLabel *>(child(*built, control));
+    QVERIFY(label);
+    const QFontMetricsF metrics(label->font());
+    const QRectF natural = metrics.boundingRect(QRectF(label->contentsRect()),
+                                                Qt::TextWordWrap, label->text());
+    if (natural.height() > label->height())
+        QSKIP("the lines are closed up at this scale");
+
+    QLabel plain(label->text());
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.setAlignment(label->alignment());
+    plain.setFont(label->font());
+    plain.setPalette(label->palette());
+    plain.setAutoFillBackground(true);
+    plain.resize(label->size());
+    const QImage expected = plain.grab().toImage();
+    const QImage drawn = label->grab().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += drawn.pixel(x, y) != expected.pixel(x, y);
+    QCOMPARE(differing, 0);
 }
 
 // Picture pixels map one to one onto logical pixels, with as many device pixels as the screen has.
