@@ -5,7 +5,9 @@
 Qt Widgets window built the same way. Prints figures; asserts nothing.
 
 Usage: bench/run.py [--build BUILD] [--rounds N] [--memcheck] [--desktop GNOME]
-The second baseline, bench/handwritten.cpp, is the question 1 screen written plainly in Qt.
+The second baseline, bench/handwritten.cpp, is the question 1 screen written plainly in Qt;
+bench/emptymove.cpp, a button that moves from one empty window to a new one, is the floor of a
+move. A move is timed from the release of the button, held as a student holds it.
 --desktop GNOME runs everything as in a GNOME session (XDG_CURRENT_DESKTOP), where Qt loads
 the gtk3 platform theme if Debian's qt6-gtk-platformtheme is installed.
 Run it inside a private D-Bus session (dbus-run-session -- bench/run.py) so that Qt starts no
@@ -16,6 +18,7 @@ from outside the program: the moment its first picture reaches the X server.
 import argparse
 import os
 import re
+import select
 import shutil
 import signal
 import statistics
@@ -24,6 +27,7 @@ import sys
 import tempfile
 import time
 
+import Xlib.error
 from Xlib import X, display
 from Xlib.ext import damage, xtest
 
@@ -62,6 +66,9 @@ class Watcher:
 
     def __init__(self, name):
         self.d = display.Display(name)
+        # A window that takes input only has no picture to damage: BadMatch, harmlessly.
+        self.d.set_error_handler(
+            lambda error, request: None if isinstance(error, Xlib.error.BadMatch) else print(error))
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.damage_event = self.d.extension_event.DamageNotify
@@ -79,7 +86,7 @@ class Watcher:
         limit = time.monotonic() + deadline
         while time.monotonic() < limit:
             if not self.d.pending_events():
-                time.sleep(0.0005)
+                select.select([self.d.fileno()], [], [], 0.05)
                 continue
             event = self.d.next_event()
             now = time.perf_counter()
@@ -94,16 +101,20 @@ class Watcher:
         raise TimeoutError(f"no frame of {title!r}")
 
     def click(self, window, x, y):
+        """A click as a student makes one: the press, held a moment, then the release, which is
+        when a button acts. Returns the time of the release."""
         position = window.translate_coords(self.root, 0, 0)
         px, py = -position.x + x, -position.y + y
         xtest.fake_input(self.d, X.MotionNotify, x=px, y=py)
         self.d.sync()
         time.sleep(0.05)
-        started = time.perf_counter()
         xtest.fake_input(self.d, X.ButtonPress, 1)
+        self.d.sync()
+        time.sleep(0.08)
+        released = time.perf_counter()
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.flush()
-        return started
+        return released
 
     def close(self):
         self.d.close()
@@ -117,7 +128,9 @@ def peak_rss_kib(pid):
     return -1
 
 
-def start_once(server, command, title, moves):
+def start_once(server, command, title, moves=()):
+    """The first frame and peak memory of a program, then each move of `moves`: a click at a
+    point, timed to the first frame of the window it brings."""
     watcher = Watcher(server.name)
     started = time.perf_counter()
     process = subprocess.Popen(command, env=server.env, stdout=subprocess.DEVNULL,
@@ -128,15 +141,12 @@ def start_once(server, command, title, moves):
         # The first screen alone, as the baselines show it; then the whole run's peak.
         time.sleep(0.2)
         figures["peak RSS"] = peak_rss_kib(process.pid) / 1024
+        for name, point, next_title in moves:
+            clicked = watcher.click(window, *point)
+            shown, window = watcher.first_frame(next_title)
+            figures[name] = (shown - clicked) * 1000
+            time.sleep(0.2)
         if moves:
-            clicked = watcher.click(window, *NEXT_ON_QUESTION1)
-            shown, window = watcher.first_frame("вопрос2")
-            figures["move 1→2"] = (shown - clicked) * 1000
-            time.sleep(0.2)
-            clicked = watcher.click(window, *NEXT_ON_QUESTION2)
-            shown, window = watcher.first_frame("вопрос 3")
-            figures["move 2→3"] = (shown - clicked) * 1000
-            time.sleep(0.2)
             figures["peak RSS, whole run"] = peak_rss_kib(process.pid) / 1024
         return figures
     finally:
@@ -220,17 +230,26 @@ def main():
         "empty": ([os.path.join(args.build, "bench", "emptywindow")], "пустое окно"),
         "by hand": ([os.path.join(args.build, "bench", "handwritten")], "вопрос 1"),
     }
+    quiz_moves = (("move 1→2", NEXT_ON_QUESTION1, "вопрос2"),
+                  ("move 2→3", NEXT_ON_QUESTION2, "вопрос 3"))
+    # What Qt and the X server alone take for a move: bench/emptymove.cpp.
+    floor = ([os.path.join(args.build, "bench", "emptymove")], "пустое окно")
+    floor_moves = (("move", NEXT_ON_QUESTION1, "второе пустое окно"),)
 
     server = Xvfb()
     if args.desktop:
         server.env["XDG_CURRENT_DESKTOP"] = args.desktop
     try:
         runs = {name: [] for name in programs}
+        floor_runs = []
         for command, title in programs.values():  # warm the caches once
-            start_once(server, command, title, moves=False)
+            start_once(server, command, title)
+        start_once(server, *floor, floor_moves)
         for _ in range(args.rounds):
             for name, (command, title) in programs.items():
-                runs[name].append(start_once(server, command, title, moves=name == "quiz"))
+                runs[name].append(start_once(server, command, title,
+                                             quiz_moves if name == "quiz" else ()))
+            floor_runs.append(start_once(server, *floor, floor_moves))
 
         print(f"Start-up and moves, {args.rounds} runs each, interleaved (ms, RSS in MiB)"
               + (f", XDG_CURRENT_DESKTOP={args.desktop}:" if args.desktop else ":"))
@@ -242,6 +261,8 @@ def main():
                   f"quiz / by hand {medians['quiz'] / medians['by hand']:.2f}")
         for figure in ("move 1→2", "move 2→3", "peak RSS, whole run"):
             print(f"  {figure:9} quiz     {summary([r[figure] for r in runs['quiz']])}")
+        print(f"  move      empty    {summary([r['move'] for r in floor_runs])}"
+              "  (an empty window to a new empty one)")
 
         counts = {name: instructions_to_first_frame(server, *programs[name]) for name in programs}
         print("Instructions from exec to the first frame (callgrind): "
