@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 
+#include <dirent.h>
 #include <fontconfig/fontconfig.h>
 
 namespace platform {
@@ -39,14 +40,20 @@ QStringList renderingRules(FcConfig *config)
                              .dir()
                              .filePath(QStringLiteral("conf.d")));
     FcStrFree(systemFile);
-    // Matched by hand: name filters would bring in the regular-expression engine at start-up.
+    // The names alone, matched by hand: name filters would bring in the regular-expression
+    // engine, and QDir would look at every file of the folder.
     QStringList files;
-    for (const QString &name : rules.entryList(QDir::Files, QDir::Name)) {
-        const bool rendering
-                = (name.startsWith(u"10-") || name.startsWith(u"11-")) && name.endsWith(u".conf");
-        if (rendering || name == u"50-user.conf" || name == u"51-local.conf")
-            files << rules.filePath(name);
+    if (DIR *folder = opendir(QFile::encodeName(rules.path()).constData())) {
+        while (const dirent *entry = readdir(folder)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            const bool rendering = (name.startsWith(u"10-") || name.startsWith(u"11-"))
+                    && name.endsWith(u".conf");
+            if (rendering || name == u"50-user.conf" || name == u"51-local.conf")
+                files << rules.filePath(name);
+        }
+        closedir(folder);
     }
+    files.sort(); // in the order fontconfig itself reads them
     return files;
 }
 

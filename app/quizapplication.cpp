@@ -16,7 +16,8 @@
 
 namespace {
 // The sizes built in (QUIZ_WINDOW_ICON_SIZES) are those a window manager asks for; the larger
-// ones come from the installed icon theme. Each is decoded before the first window appears.
+// ones come from the installed icon theme. Each is read before the first window appears, so
+// they are uncompressed BMPs.
 QIcon applicationIcon()
 {
     QIcon icon;

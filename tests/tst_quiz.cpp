@@ -84,10 +84,15 @@ void TestQuiz::identityAndIcon()
 {
     QCOMPARE(QCoreApplication::applicationVersion(), "1.00");
     QCOMPARE(QGuiApplication::desktopFileName(), "org.example.geometryquiz");
+    // Each size built in is the drawing the icon theme installs, pixel for pixel.
     const QIcon icon = QApplication::windowIcon();
-    for (int size : {16, 32, 48})
+    for (int size : {16, 32, 48}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                  qPrintable(QString::number(size)));
+        const QImage theme(QStringLiteral(":/theme/%1.png").arg(size));
+        QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32),
+                 theme.convertToFormat(QImage::Format_RGB32));
+    }
     QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
 
     Quiz quiz;

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 // Draws the application icon: a box in oblique view on squared paper, like the question 1
 // picture. Writes the Windows icon (icon group with 32x32 2-colour, 32x32 16-colour and 16x16
-// 16-colour images, BMP entries with AND masks) and the freedesktop hicolor PNGs.
+// 16-colour images, BMP entries with AND masks), the freedesktop hicolor PNGs and, for the
+// window icon, the small sizes as BMPs.
 // Usage: appicon OUTPUT_DIR   (the results are committed under resources/icons/)
 
 #include "generator.h"
@@ -192,6 +193,13 @@ int main(int argc, char *argv[])
             const QString name = dir.filePath(QStringLiteral("%1.png").arg(size));
             if (!png.save(name)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return false;
+            }
+            // The window icon's sizes, built into the program: an opaque BMP is read with no
+            // decompression before the first window appears.
+            const QString bmp = dir.filePath(QStringLiteral("%1.bmp").arg(size));
+            if (size <= 48 && !png.convertToFormat(QImage::Format_RGB32).save(bmp)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(bmp));
                 return false;
             }
         }
