@@ -46,8 +46,10 @@ QStringList renderingRules(FcConfig *config)
     if (DIR *folder = opendir(QFile::encodeName(rules.path()).constData())) {
         while (const dirent *entry = readdir(folder)) {
             const QString name = QFile::decodeName(entry->d_name);
+            // Debian's rules for scaling bitmap faces cannot touch the quiz's outline faces,
+            // yet fontconfig would weigh them at every font the screens ask for.
             const bool rendering = (name.startsWith(u"10-") || name.startsWith(u"11-"))
-                    && name.endsWith(u".conf");
+                    && name.endsWith(u".conf") && name != u"10-scale-bitmap-fonts.conf";
             if (rendering || name == u"50-user.conf" || name == u"51-local.conf")
                 files << rules.filePath(name);
         }

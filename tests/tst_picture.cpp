@@ -66,7 +66,7 @@ void TestPicture::everyResourceLoads()
         QVERIFY2(!QImage(path).isNull(), qPrintable(path));
         loaded << it.fileName();
     }
-    for (const char *name : {"question1.jpg", "question1@2x.jpg", "16.png", "32.png", "48.png"})
+    for (const char *name : {"question1.jpg", "question1@2x.jpg", "16.bmp", "32.bmp", "48.bmp"})
         QVERIFY2(loaded.contains(QLatin1StringView(name)), name);
 }
 
