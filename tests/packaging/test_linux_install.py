@@ -33,7 +33,23 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
+def library_search_path(binary):
+    """The RPATH and RUNPATH entries of an executable, as readelf prints them."""
+    dynamic = subprocess.run(["readelf", "-d", binary], check=True, capture_output=True,
+                             text=True).stdout
+    return [line for line in dynamic.splitlines() if "RPATH" in line or "RUNPATH" in line]
+
+
 class LinuxInstall(unittest.TestCase):
+    def test_no_library_search_path_of_its_own(self):
+        # An empty entry means the current folder: a library placed where the quiz is started
+        # would be loaded. The installed program takes the system's libraries only.
+        self.assertEqual(library_search_path(os.path.join(BUILD, "geometry-quiz")), [])
+        with tempfile.TemporaryDirectory() as prefix:
+            subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
+                           capture_output=True)
+            self.assertEqual(library_search_path(os.path.join(prefix, "bin/geometry-quiz")), [])
+
     def test_install_puts_everything_in_its_standard_place(self):
         with tempfile.TemporaryDirectory() as prefix:
             subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
