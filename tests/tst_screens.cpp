@@ -370,8 +370,8 @@ void TestScreens::fittingCaptionsLookAsAnyLabel()
     auto *label = qobject_cast<QLabel *>(child(*built, control));
     QVERIFY(label);
     const QFontMetricsF metrics(label->font());
-    const QRectF natural = metrics.boundingRect(QRectF(label->contentsRect()),
-                                                Qt::TextWordWrap, label->text());
+    const QRectF natural
+            = metrics.boundingRect(QRectF(label->contentsRect()), Qt::TextWordWrap, label->text());
     if (natural.height() > label->height())
         QSKIP("the lines are closed up at this scale");
 

@@ -186,22 +186,24 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot write %s\n", qPrintable(ico.fileName()));
             return false;
         }
+        auto save = [&](const QImage &image, const QString &file) {
+            if (image.save(dir.filePath(file)))
+                return true;
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(file)));
+            return false;
+        };
         for (int size : {16, 32, 48, 64, 128, 256}) {
-            const QImage png = size == 16 ? drawIcon(size, sixteenColoursPlain, false)
-                    : size == 32          ? drawIcon(size, sixteenColours, false)
-                                          : drawIcon(size, fullColours, true);
-            const QString name = dir.filePath(QStringLiteral("%1.png").arg(size));
-            if (!png.save(name)) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            const QImage icon = size == 16 ? drawIcon(size, sixteenColoursPlain, false)
+                    : size == 32           ? drawIcon(size, sixteenColours, false)
+                                           : drawIcon(size, fullColours, true);
+            if (!save(icon, QStringLiteral("%1.png").arg(size)))
                 return false;
-            }
             // The window icon's sizes, built into the program: an opaque BMP is read with no
             // decompression before the first window appears.
-            const QString bmp = dir.filePath(QStringLiteral("%1.bmp").arg(size));
-            if (size <= 48 && !png.convertToFormat(QImage::Format_RGB32).save(bmp)) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(bmp));
+            if (size <= 48
+                && !save(icon.convertToFormat(QImage::Format_RGB32),
+                         QStringLiteral("%1.bmp").arg(size)))
                 return false;
-            }
         }
         return true;
     });
