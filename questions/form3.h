@@ -27,9 +27,8 @@ private slots:
 // The number a typed answer stands for, in the regional settings of \a locale: blanks around it
 // ignored, an optional sign, a fractional part and an exponent; the decimal separator the
 // regional one, or the other of point and comma where the settings do not group digits with
-// it; no digit-group separators,
-// no infinities, no NaN, nothing beyond the range of a normal double. Empty when it is not a
-// number.
+// it; no digit-group separators, no infinities, no NaN, nothing beyond the range of a normal
+// double. Empty when it is not a number.
 std::optional<double> toNumber(const QString &text, const QLocale &locale = QLocale());
 
 } // namespace questions

@@ -8,8 +8,8 @@
 namespace screens {
 
 // Reads the image at \a path in the format its suffix names. Only the image plugin of that
-// format is asked (or none, for Qt's own PNG reader); left to itself, Qt loads every image
-// plugin to ask whether it can read the file. A null image when it cannot be read.
+// format is asked (or none, for the PNG and BMP that Qt reads itself); left to itself, Qt loads
+// every image plugin to ask whether it can read the file. A null image when it cannot be read.
 QImage readImageFile(const QString &path);
 
 } // namespace screens
