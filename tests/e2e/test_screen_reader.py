@@ -7,7 +7,6 @@ answered through it alone. Usage: test_screen_reader.py EXECUTABLE (inside dbus-
 import subprocess
 import sys
 import unittest
-import warnings
 
 import pyatspi
 

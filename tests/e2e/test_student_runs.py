@@ -83,7 +83,7 @@ class StudentRuns(unittest.TestCase):
 
     def test_whole_run_by_keyboard_alone(self):
         d = self.desktop
-        question1 = d.window("вопрос 1")
+        d.window("вопрос 1")  # shown, active and placed before the first key
 
         def read_focused(expected):
             d.key("ctrl+a", "ctrl+c")

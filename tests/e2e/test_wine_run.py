@@ -11,7 +11,7 @@ import sys
 import tempfile
 import unittest
 
-from desktop import Desktop, wait_until
+from desktop import Desktop
 from controls import FORM1, FORM2, FORM3
 
 EXECUTABLE = None
