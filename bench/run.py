@@ -100,7 +100,7 @@ class Watcher:
                     return now, self.windows[window_id]
         raise TimeoutError(f"no frame of {title!r}")
 
-    def click(self, window, x, y):
+    def click(self, window, x, y, hold=0.08, before_release=None):
         """A click as a student makes one: the press, held a moment, then the release, which is
         when a button acts. Returns the time of the release."""
         position = window.translate_coords(self.root, 0, 0)
@@ -110,7 +110,9 @@ class Watcher:
         time.sleep(0.05)
         xtest.fake_input(self.d, X.ButtonPress, 1)
         self.d.sync()
-        time.sleep(0.08)
+        time.sleep(hold)
+        if before_release:
+            before_release()
         released = time.perf_counter()
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.flush()
@@ -178,6 +180,44 @@ def instructions_to_first_frame(server, command, title):
                 if line.startswith(("summary:", "totals:")):
                     return int(line.split()[1])
     return None
+
+
+def instructions_of_moves(server, command, title, moves):
+    """Instructions counted by callgrind for each move, from the release of the button to the
+    first frame of the window it brings: the counts are zeroed once the pressed button has been
+    drawn, and dumped when the frame has been seen."""
+    with tempfile.TemporaryDirectory() as scratch:
+        out = os.path.join(scratch, "callgrind.out")
+        watcher = Watcher(server.name)
+        process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                                    *command], env=server.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+
+        def control(option):
+            subprocess.run(["callgrind_control", option, str(process.pid)], check=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        counts = {}
+        try:
+            _, window = watcher.first_frame(title, deadline=300)
+            time.sleep(1)
+            for number, (name, point, next_title) in enumerate(moves, start=1):
+                watcher.click(window, *point, hold=1.0, before_release=lambda: control("-z"))
+                _, window = watcher.first_frame(next_title, deadline=120)
+                control("-d")
+                with open(f"{out}.{number}") as f:
+                    counts[name] = next(int(line.split()[1]) for line in f
+                                        if line.startswith(("summary:", "totals:")))
+                time.sleep(1)
+        finally:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=60)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+            watcher.close()
+        return counts
 
 
 def memcheck_whole_run(server, executable):
@@ -269,6 +309,12 @@ def main():
               + ", ".join(f"{name} {count:,}" for name, count in counts.items())
               + f"; quiz / empty {counts['quiz'] / counts['empty']:.2f}, "
               f"quiz / by hand {counts['quiz'] / counts['by hand']:.2f}")
+
+        moves = instructions_of_moves(server, *programs["quiz"], quiz_moves)
+        floor_move = instructions_of_moves(server, *floor, floor_moves)["move"]
+        print("Instructions of a move, from the release to the next screen's first frame "
+              "(callgrind): " + ", ".join(f"{name} {count:,}" for name, count in moves.items())
+              + f"; an empty window to a new empty one {floor_move:,}")
 
         handlers = subprocess.run([os.path.join(args.build, "bench", "handlers")],
                                   capture_output=True, text=True, check=True,
