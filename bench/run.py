@@ -16,6 +16,7 @@ from outside the program: the moment its first picture reaches the X server.
 """
 
 import argparse
+import contextlib
 import os
 import re
 import select
@@ -157,29 +158,40 @@ def start_once(server, command, title, moves=()):
         watcher.close()
 
 
+def callgrind_total(path):
+    """The instruction count of a callgrind output file."""
+    with open(path) as f:
+        return next(int(line.split()[1]) for line in f
+                    if line.startswith(("summary:", "totals:")))
+
+
+@contextlib.contextmanager
+def under_callgrind(server, command, out):
+    """A program started under callgrind, writing to `out`, with a watcher of its windows;
+    stopped on leaving, so that callgrind writes its last counts."""
+    watcher = Watcher(server.name)
+    process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                                *command], env=server.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        yield process, watcher
+    finally:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        watcher.close()
+
+
 def instructions_to_first_frame(server, command, title):
     """Instructions counted by callgrind from exec until the first frame has been seen."""
     with tempfile.TemporaryDirectory() as scratch:
         out = os.path.join(scratch, "callgrind.out")
-        watcher = Watcher(server.name)
-        process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-                                    *command], env=server.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        try:
+        with under_callgrind(server, command, out) as (_, watcher):
             watcher.first_frame(title, deadline=300)
-        finally:
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=60)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-            watcher.close()
-        with open(out) as f:
-            for line in f:
-                if line.startswith(("summary:", "totals:")):
-                    return int(line.split()[1])
-    return None
+        return callgrind_total(out)
 
 
 def instructions_of_moves(server, command, title, moves):
@@ -188,35 +200,20 @@ def instructions_of_moves(server, command, title, moves):
     drawn, and dumped when the frame has been seen."""
     with tempfile.TemporaryDirectory() as scratch:
         out = os.path.join(scratch, "callgrind.out")
-        watcher = Watcher(server.name)
-        process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-                                    *command], env=server.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-
-        def control(option):
-            subprocess.run(["callgrind_control", option, str(process.pid)], check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
         counts = {}
-        try:
+        with under_callgrind(server, command, out) as (process, watcher):
+            def control(option):
+                subprocess.run(["callgrind_control", option, str(process.pid)], check=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
             _, window = watcher.first_frame(title, deadline=300)
             time.sleep(1)
             for number, (name, point, next_title) in enumerate(moves, start=1):
                 watcher.click(window, *point, hold=1.0, before_release=lambda: control("-z"))
                 _, window = watcher.first_frame(next_title, deadline=120)
                 control("-d")
-                with open(f"{out}.{number}") as f:
-                    counts[name] = next(int(line.split()[1]) for line in f
-                                        if line.startswith(("summary:", "totals:")))
+                counts[name] = callgrind_total(f"{out}.{number}")
                 time.sleep(1)
-        finally:
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=60)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-            watcher.close()
         return counts
 
 
