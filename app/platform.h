@@ -5,10 +5,7 @@
 // What differs between the systems the quiz runs on.
 namespace platform {
 
-// Before Qt starts.
+// Before the application object exists.
 void prepare();
-
-// The program's own faces could not be loaded: the system's fonts take over.
-void useSystemFonts();
 
 } // namespace platform

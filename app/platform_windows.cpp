@@ -6,6 +6,4 @@ namespace platform {
 
 void prepare() { }
 
-void useSystemFonts() { }
-
 } // namespace platform

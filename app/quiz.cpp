@@ -2,11 +2,28 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "quiz.h"
 
+#include "quizapplication.h"
 #include "questions/form1.h"
 #include "questions/form2.h"
 #include "questions/form3.h"
 
-#include <QCoreApplication>
+namespace {
+
+// Fills an empty slot. A screen that cannot be built is reported where it fails, and the
+// report ends the run.
+template<typename Form>
+bool fill(std::unique_ptr<Form> &slot)
+{
+    if (slot)
+        return false;
+    screens::Creation<Form> created = screens::create<Form>();
+    if (!created.screen)
+        QuizApplication::reportFailure(created.failure);
+    slot = std::move(created.screen);
+    return bool(slot);
+}
+
+} // namespace
 
 Quiz::Quiz() = default;
 
@@ -14,47 +31,44 @@ Quiz::~Quiz() = default;
 
 void Quiz::start()
 {
-    form1().show();
+    if (questions::Form1 *first = form1())
+        first->show();
 }
 
-questions::Form1 &Quiz::form1()
+questions::Form1 *Quiz::form1()
 {
-    if (!m_form1) {
-        m_form1 = std::make_unique<questions::Form1>();
+    if (fill(m_form1))
         connect(m_form1.get(), &questions::Form1::nextQuestion, this, &Quiz::leaveQuestion1);
-    }
-    return *m_form1;
+    return m_form1.get();
 }
 
-questions::Form2 &Quiz::form2()
+questions::Form2 *Quiz::form2()
 {
-    if (!m_form2) {
-        m_form2 = std::make_unique<questions::Form2>();
+    if (fill(m_form2))
         connect(m_form2.get(), &questions::Form2::nextQuestion, this, &Quiz::leaveQuestion2);
-    }
-    return *m_form2;
+    return m_form2.get();
 }
 
-questions::Form3 &Quiz::form3()
+questions::Form3 *Quiz::form3()
 {
-    if (!m_form3) {
-        m_form3 = std::make_unique<questions::Form3>();
+    if (fill(m_form3))
         connect(m_form3.get(), &questions::Form3::exitRequested, this, &Quiz::end);
-    }
-    return *m_form3;
+    return m_form3.get();
 }
 
 // Hide first, then show: exactly one screen is ever visible.
 void Quiz::leaveQuestion1()
 {
-    form1().hide();
-    form2().show();
+    m_form1->hide();
+    if (questions::Form2 *next = form2())
+        next->show();
 }
 
 void Quiz::leaveQuestion2()
 {
-    form2().hide();
-    form3().show();
+    m_form2->hide();
+    if (questions::Form3 *next = form3())
+        next->show();
 }
 
 void Quiz::end()

@@ -24,9 +24,11 @@ public:
     // Shows the first question.
     void start();
 
-    questions::Form1 &form1();
-    questions::Form2 &form2();
-    questions::Form3 &form3();
+    // The screen's one instance, created on first use; null when it could not be built, after
+    // the failure has been reported.
+    questions::Form1 *form1();
+    questions::Form2 *form2();
+    questions::Form3 *form3();
 
 private slots:
     void leaveQuestion1();

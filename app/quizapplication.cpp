@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "quizapplication.h"
 
-#include "platform.h"
-#include "screens/fonts.h"
 #include "screens/imagefile.h"
+#include "screens/screenwindow.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -14,6 +14,8 @@
 #include <QPixmap>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The sizes built in (QUIZ_WINDOW_ICON_SIZES) are those a window manager asks for; the larger
 // ones come from the installed icon theme. Each is read before the first window appears, so
@@ -21,29 +23,18 @@ namespace {
 QIcon applicationIcon()
 {
     QIcon icon;
-    const QDir sizes(QStringLiteral(":/resources/icons"));
+    const QDir sizes(u":/resources/icons"_s);
     for (const QString &file : sizes.entryList(QDir::Files))
         icon.addPixmap(QPixmap::fromImage(screens::readImageFile(sizes.filePath(file))));
     return icon;
 }
 } // namespace
 
-// Runs before QApplication reads the desktop's settings.
-int &QuizApplication::prepared(int &argc)
-{
-    // The screens are a fixed colour design; the desktop's palette and fonts must not reach
-    // them (light text of a dark scheme on the light green would be unreadable).
-    setDesktopSettingsAware(false);
-    platform::prepare();
-    return argc;
-}
-
-QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared(argc), argv)
+QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     useDesignPalette();
-    if (!screens::haveOwnFaces())
-        platform::useSystemFonts();
-    setApplicationName(QStringLiteral("geometry-quiz"));
+    QAccessible::installFactory(screens::accessibleScreenWindow);
+    setApplicationName(u"geometry-quiz"_s);
     setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));
     setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
     setWindowIcon(applicationIcon());
@@ -53,8 +44,8 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(prepared
     auto *qtTexts = new QTranslator(this);
     const QLocale russian(QLocale::Russian, QLocale::Russia);
     for (const QString &directory :
-         {QStringLiteral(":/translations"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
-        if (qtTexts->load(russian, QStringLiteral("qtbase"), QStringLiteral("_"), directory)) {
+         {u":/translations"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (qtTexts->load(russian, u"qtbase"_s, u"_"_s, directory)) {
             installTranslator(qtTexts);
             break;
         }
@@ -77,7 +68,8 @@ void QuizApplication::useDesignPalette()
     design.setResolveMask(~QPalette::ResolveMask(0));
     setPalette(design);
     // A platform theme chosen with QT_QPA_PLATFORMTHEME also gives these kinds of widget
-    // palettes of their own, which would win over the application's.
+    // palettes of their own, which would win over the application's: the classes that
+    // QApplicationPrivate::initializeWidgetPalettesFromTheme() sets palettes for.
     for (const char *themed : {"QAbstractButton", "QCheckBox", "QRadioButton", "QToolButton",
                                "QLabel", "QLineEdit", "QTextEdit", "QTextControl", "QMenu",
                                "QMessageBoxLabel", "QGroupBox", "QHeaderView",
@@ -85,28 +77,15 @@ void QuizApplication::useDesignPalette()
         setPalette(design, themed);
 }
 
-bool QuizApplication::notify(QObject *receiver, QEvent *event)
+void QuizApplication::reportFailure(const QString &what)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        reportFailure(std::current_exception());
-        return true;
-    }
-}
-
-void QuizApplication::reportFailure(std::exception_ptr failure)
-{
-    QString what = QStringLiteral("неизвестная ошибка");
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &e) {
-        what = QString::fromUtf8(e.what());
-    } catch (...) { }
-    QMessageBox report(QMessageBox::Critical, QStringLiteral("Ошибка"),
-                       QStringLiteral("В программе произошла ошибка: %1.").arg(what));
-    report.setInformativeText(QStringLiteral("Программа будет закрыта."));
-    report.addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
-    report.exec();
-    QCoreApplication::exit(failureExitCode);
+    auto *report = new QMessageBox(QMessageBox::Critical, u"Ошибка"_s,
+                                   u"В программе произошла ошибка: %1."_s.arg(what));
+    report->setInformativeText(u"Программа будет закрыта."_s);
+    report->addButton(u"ОК"_s, QMessageBox::AcceptRole);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    // Dismissing the report may close the last window; the run still ends as failed.
+    setQuitOnLastWindowClosed(false);
+    connect(report, &QDialog::finished, [] { QCoreApplication::exit(failureExitCode); });
+    report->open();
 }

@@ -4,26 +4,22 @@
 
 #include <QApplication>
 
-#include <exception>
-
-// The application object. A failure that escapes any event handler ends here: the student is
-// told what failed, and the run ends with a non-zero exit code.
+// The application object: the design palette, the program's identity and icon, Qt's own texts
+// in Russian, and the top-level error report.
 class QuizApplication : public QApplication
 {
     Q_OBJECT
 public:
     QuizApplication(int &argc, char **argv);
 
-    bool notify(QObject *receiver, QEvent *event) override;
-
     // The light palette the screens were designed with, whatever the desktop's scheme.
     static void useDesignPalette();
 
-    // Shows the failure to the student, then ends the run.
-    static void reportFailure(std::exception_ptr failure);
+    // Tells the student what failed, then ends the run with failureExitCode once the message
+    // is dismissed. Returns at once.
+    static void reportFailure(const QString &what);
 
     static constexpr int failureExitCode = 1;
-
-private:
-    static int &prepared(int &argc);
+    // Started where no window can be shown.
+    static constexpr int noDisplayExitCode = 2;
 };

@@ -3,9 +3,12 @@
 // In-process figures: how long each "результат" handler takes, and whether thousands of clicks
 // and toggles let the memory grow. Runs on the offscreen platform; prints figures, asserts none.
 
+#include "app/platform.h"
+#include "app/quizapplication.h"
 #include "questions/form1.h"
 #include "questions/form2.h"
 #include "questions/form3.h"
+#include "screens/fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,11 +24,20 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The control named \a name on \a screen, found as the tests find it.
+template<typename Control>
+Control *control(const screens::Screen &screen, const QString &name)
+{
+    return screen.window()->findChild<Control *>(name);
+}
 
 long residentKiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
@@ -53,8 +65,8 @@ void reportHandler(const char *what, QPushButton *button, int repeats)
 // A pasted answer of \a length characters, shown and then judged, as a student would see it.
 void reportLongPaste(questions::Form3 &form, qsizetype length)
 {
-    auto *answer = form.control<QLineEdit>("Text1");
-    QApplication::clipboard()->setText(QString(length - 2, u'0') + QStringLiteral("76"));
+    auto *answer = control<QLineEdit>(form, "Text1");
+    QApplication::clipboard()->setText(QString(length - 2, u'0') + u"76"_s);
     answer->clear();
     answer->setFocus();
     QElapsedTimer timer;
@@ -62,11 +74,11 @@ void reportLongPaste(questions::Form3 &form, qsizetype length)
     answer->paste();
     form.window()->grab();
     const qint64 pasted = timer.nsecsElapsed();
-    form.control<QPushButton>("Command1")->click();
+    control<QPushButton>(form, "Command1")->click();
     const qint64 judged = timer.nsecsElapsed() - pasted;
     std::printf("paste     %lld characters: taken %s, shown in %.1f ms, judged %s in %.1f ms\n",
                 qlonglong(length), answer->text().size() == length ? "whole" : "CUT",
-                double(pasted) / 1e6, qPrintable(form.control<QLineEdit>("Text2")->text()),
+                double(pasted) / 1e6, qPrintable(control<QLineEdit>(form, "Text2")->text()),
                 double(judged) / 1e6);
 }
 
@@ -77,7 +89,7 @@ std::unique_ptr<Form> timedBuild(const char *what)
 {
     QElapsedTimer timer;
     timer.start();
-    auto form = std::make_unique<Form>();
+    auto form = std::move(screens::create<Form>().screen);
     const qint64 built = timer.nsecsElapsed();
     form->window()->show();
     form->window()->grab(); // paints every control once, as the first frame does
@@ -90,7 +102,10 @@ int main(int argc, char *argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QApplication::setDesktopSettingsAware(false);
+    platform::prepare();
+    screens::prepareFonts();
+    QuizApplication application(argc, argv);
     // In the order of a run, so that each screen finds the fonts the earlier ones loaded.
     const auto form1Owner = timedBuild<questions::Form1>("question 1");
     const auto form2Owner = timedBuild<questions::Form2>("question 2");
@@ -100,20 +115,20 @@ int main(int argc, char *argv[])
     questions::Form3 &form3 = *form3Owner;
     QApplication::processEvents();
 
-    form1.control<QRadioButton>("Option2")->setChecked(true);
-    form2.control<QCheckBox>("Check1")->setChecked(true);
-    form3.control<QLineEdit>("Text1")->setText(QStringLiteral("76"));
-    reportHandler("question 1", form1.control<QPushButton>("Command1"), 2000);
-    reportHandler("question 2", form2.control<QPushButton>("Command1"), 2000);
-    reportHandler("question 3", form3.control<QPushButton>("Command1"), 2000);
+    control<QRadioButton>(form1, "Option2")->setChecked(true);
+    control<QCheckBox>(form2, "Check1")->setChecked(true);
+    control<QLineEdit>(form3, "Text1")->setText(u"76"_s);
+    reportHandler("question 1", control<QPushButton>(form1, "Command1"), 2000);
+    reportHandler("question 2", control<QPushButton>(form2, "Command1"), 2000);
+    reportHandler("question 3", control<QPushButton>(form3, "Command1"), 2000);
 
     reportLongPaste(form3, 100'000);
     reportLongPaste(form3, 10'000'000);
-    form3.control<QLineEdit>("Text1")->setText(QStringLiteral("76"));
+    control<QLineEdit>(form3, "Text1")->setText(u"76"_s);
 
     // Warm up, then see whether 10,000 of each leave a trace.
-    auto *result = form2.control<QPushButton>("Command1");
-    auto *box = form2.control<QCheckBox>("Check3");
+    auto *result = control<QPushButton>(form2, "Command1");
+    auto *box = control<QCheckBox>(form2, "Check3");
     for (int i = 0; i < 1000; ++i) {
         result->click();
         box->click();
@@ -125,7 +140,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10'000; ++i)
         box->click();
     for (int i = 0; i < 10'000; ++i)
-        form3.control<QPushButton>("Command1")->click();
+        control<QPushButton>(form3, "Command1")->click();
     QApplication::processEvents();
     const long after = residentKiB();
     std::printf("memory    RSS %ld KiB before, %ld KiB after 10,000 result clicks on two screens "

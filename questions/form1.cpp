@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "form1.h"
 
+#include "judging.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace questions {
 
@@ -70,25 +74,44 @@ constexpr ScreenDescription description{
 static_assert(isWellFormed(description));
 static_assert(controlsReach(controls) == TwipsSize{10695, 5130});
 
+// The controls the handlers use, found in the table while building.
+constexpr std::size_t option208 = indexOf(controls, "Option2", ControlKind::OptionButton);
+constexpr std::size_t verdictBox = indexOf(controls, "Text1", ControlKind::TextBox);
+constexpr std::size_t answerBox = indexOf(controls, "Text2", ControlKind::TextBox);
+constexpr std::size_t resultButton = indexOf(controls, "Command1", ControlKind::PushButton);
+constexpr std::size_t answerButton = indexOf(controls, "Command2", ControlKind::PushButton);
+constexpr std::size_t nextButton = indexOf(controls, "Command3", ControlKind::PushButton);
+
 } // namespace
 
-Form1::Form1() : Screen(description)
+const ScreenDescription &Form1::description()
 {
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form1::command1Clicked);
-    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form1::command2Clicked);
-    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form1::nextQuestion);
+    return questions::description;
 }
 
-void Form1::command1Clicked()
+Form1::Form1(BuiltWindow built)
+    : Screen(std::move(built.window)),
+      m_option208(built.control<QRadioButton>(option208)),
+      m_verdict(built.control<QLineEdit>(verdictBox)),
+      m_answer(built.control<QLineEdit>(answerBox))
 {
-    const bool right = control<QRadioButton>("Option2")->isChecked();
-    control<QLineEdit>("Text1")->setText(right ? QStringLiteral("Верно")
-                                               : QStringLiteral("Ошибка"));
+    connect(built.control<QPushButton>(resultButton), &QPushButton::clicked, this,
+            &Form1::showVerdict);
+    connect(built.control<QPushButton>(answerButton), &QPushButton::clicked, this,
+            &Form1::revealAnswer);
+    connect(built.control<QPushButton>(nextButton), &QPushButton::clicked, this,
+            &Form1::nextQuestion);
 }
 
-void Form1::command2Clicked()
+void Form1::showVerdict()
 {
-    control<QLineEdit>("Text2")->setText(QStringLiteral("208"));
+    m_verdict->setText(question1Verdict(m_option208->isChecked()));
+}
+
+void Form1::revealAnswer()
+{
+    m_answer->setText(u"208"_s);
 }
 
 } // namespace questions
+

@@ -4,6 +4,11 @@
 
 #include "screens/screen.h"
 
+QT_BEGIN_NAMESPACE
+class QLineEdit;
+class QRadioButton;
+QT_END_NAMESPACE
+
 namespace questions {
 
 // Question 1: the surface area of a 6 x 8 x 4 cm box, one of four numbers.
@@ -11,14 +16,20 @@ class Form1 : public screens::Screen
 {
     Q_OBJECT
 public:
-    Form1();
+    static const screens::ScreenDescription &description();
+    explicit Form1(screens::BuiltWindow built);
 
 signals:
     void nextQuestion();
 
 private slots:
-    void command1Clicked();
-    void command2Clicked();
+    void showVerdict();
+    void revealAnswer();
+
+private:
+    QRadioButton *m_option208;
+    QLineEdit *m_verdict;
+    QLineEdit *m_answer;
 };
 
 } // namespace questions

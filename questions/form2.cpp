@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "form2.h"
 
+#include "judging.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,32 +70,43 @@ constexpr ScreenDescription description{
 static_assert(isWellFormed(description));
 static_assert(controlsReach(controls) == TwipsSize{10575, 7815});
 
+// The controls the handlers use, found in the table while building.
+constexpr std::array statements{
+        indexOf(controls, "Check1", ControlKind::CheckBox),
+        indexOf(controls, "Check2", ControlKind::CheckBox),
+        indexOf(controls, "Check3", ControlKind::CheckBox),
+        indexOf(controls, "Check4", ControlKind::CheckBox),
+        indexOf(controls, "Check5", ControlKind::CheckBox),
+};
+constexpr std::size_t verdictBox = indexOf(controls, "Text1", ControlKind::TextBox);
+constexpr std::size_t resultButton = indexOf(controls, "Command1", ControlKind::PushButton);
+constexpr std::size_t nextButton = indexOf(controls, "Command2", ControlKind::PushButton);
+
 } // namespace
 
-Form2::Form2() : Screen(description)
+const ScreenDescription &Form2::description()
 {
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form2::command1Clicked);
-    connect(control<QPushButton>("Command2"), &QPushButton::clicked, this, &Form2::nextQuestion);
+    return questions::description;
 }
 
-void Form2::command1Clicked()
+Form2::Form2(BuiltWindow built)
+    : Screen(std::move(built.window)), m_verdict(built.control<QLineEdit>(verdictBox))
 {
-    // Only "у куба 12 ребер" and "грань  куба - квадрат" are true.
-    constexpr std::array<std::pair<const char *, int>, 5> required{{
-            {"Check1", 1},
-            {"Check2", 0},
-            {"Check3", 0},
-            {"Check4", 1},
-            {"Check5", 0},
-    }};
-    std::array<int, required.size()> states{};
-    for (std::size_t i = 0; i < required.size(); ++i)
-        states[i] = checkBoxState(*control<QCheckBox>(required[i].first));
-    bool right = true;
-    for (std::size_t i = 0; i < required.size(); ++i)
-        right = right && states[i] == required[i].second;
-    control<QLineEdit>("Text1")->setText(right ? QStringLiteral("верно")
-                                               : QStringLiteral("не верно"));
+    for (std::size_t i = 0; i < statements.size(); ++i)
+        m_statements[i] = built.control<QCheckBox>(statements[i]);
+    connect(built.control<QPushButton>(resultButton), &QPushButton::clicked, this,
+            &Form2::showVerdict);
+    connect(built.control<QPushButton>(nextButton), &QPushButton::clicked, this,
+            &Form2::nextQuestion);
+}
+
+void Form2::showVerdict()
+{
+    std::array<bool, 5> ticks{};
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        ticks[i] = m_statements[i]->isChecked();
+    m_verdict->setText(question2Verdict(ticks));
 }
 
 } // namespace questions
+

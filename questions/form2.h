@@ -4,6 +4,13 @@
 
 #include "screens/screen.h"
 
+#include <array>
+
+QT_BEGIN_NAMESPACE
+class QCheckBox;
+class QLineEdit;
+QT_END_NAMESPACE
+
 namespace questions {
 
 // Question 2: which of five statements about the cube and the box are true.
@@ -11,13 +18,18 @@ class Form2 : public screens::Screen
 {
     Q_OBJECT
 public:
-    Form2();
+    static const screens::ScreenDescription &description();
+    explicit Form2(screens::BuiltWindow built);
 
 signals:
     void nextQuestion();
 
 private slots:
-    void command1Clicked();
+    void showVerdict();
+
+private:
+    std::array<QCheckBox *, 5> m_statements;
+    QLineEdit *m_verdict;
 };
 
 } // namespace questions

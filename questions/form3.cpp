@@ -2,12 +2,15 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "form3.h"
 
+#include "judging.h"
+
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include <array>
-#include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace questions {
 
@@ -53,94 +56,57 @@ constexpr ScreenDescription description{
 static_assert(isWellFormed(description));
 static_assert(controlsReach(controls) == TwipsSize{10455, 5535});
 
-// A point typed where the regional separator is a comma, or the other way round, is read as
-// the regional one, unless these settings group digits with it ("1.000" in German is a thousand).
-QString withRegionalSeparator(const QString &text, const QLocale &locale)
-{
-    const QString decimal = locale.decimalPoint();
-    const QString other = decimal == u"," ? QStringLiteral(".")
-            : decimal == u"."             ? QStringLiteral(",")
-                                          : QString();
-    if (other.isEmpty() || locale.groupSeparator() == other)
-        return text;
-    return QString(text).replace(other, decimal);
-}
-
-constexpr bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-// Zeros before the first digit and after the last decimal change no value, but QLocale reads
-// every one of them: a pasted answer of millions of zeros would take seconds to judge.
-QString withoutIdleZeros(const QString &number, const QString &decimal)
-{
-    const qsizetype sign = number.startsWith(u'+') || number.startsWith(u'-')
-            || number.startsWith(QChar(0x2212));
-    qsizetype digits = sign;
-    while (digits + 1 < number.size() && number[digits] == u'0' && isDigit(number[digits + 1]))
-        ++digits;
-    const qsizetype point = number.indexOf(decimal, digits);
-    qsizetype fractionEnd = number.size(), zerosFrom = number.size();
-    if (point >= 0) {
-        fractionEnd = point + decimal.size();
-        while (fractionEnd < number.size() && isDigit(number[fractionEnd]))
-            ++fractionEnd;
-        zerosFrom = fractionEnd; // one decimal stays: ",000" is still a number
-        while (zerosFrom > point + decimal.size() + 1 && number[zerosFrom - 1] == u'0')
-            --zerosFrom;
-    }
-    if (digits == sign && zerosFrom == fractionEnd)
-        return number;
-    const QStringView all(number);
-    QString shorter = all.first(sign).toString();
-    shorter.append(all.sliced(digits, zerosFrom - digits)).append(all.sliced(fractionEnd));
-    return shorter;
-}
+// The controls the handlers use, found in the table while building.
+constexpr std::size_t answerBox = indexOf(controls, "Text1", ControlKind::TextBox);
+constexpr std::size_t verdictBox = indexOf(controls, "Text2", ControlKind::TextBox);
+constexpr std::size_t resultButton = indexOf(controls, "Command1", ControlKind::PushButton);
+constexpr std::size_t exitButton = indexOf(controls, "Command3", ControlKind::PushButton);
 
 } // namespace
 
-std::optional<double> toNumber(const QString &text, const QLocale &locale)
+const ScreenDescription &Form3::description()
 {
-    QLocale strict = locale;
-    strict.setNumberOptions(strict.numberOptions() | QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const QString number = withRegionalSeparator(text.trimmed(), locale);
-    const double value = strict.toDouble(withoutIdleZeros(number, locale.decimalPoint()), &ok);
-    // QLocale takes "inf" and "nan" for numbers; to a student they are letters. Subnormal values
-    // have lost their precision: they are as far beyond the range of a double as 1e-400 is.
-    if (!ok || !std::isfinite(value) || (value != 0 && !std::isnormal(value)))
-        return std::nullopt;
-    return value;
+    return questions::description;
 }
 
-Form3::Form3() : Screen(description)
+Form3::Form3(BuiltWindow built)
+    : Screen(std::move(built.window)),
+      m_answer(built.control<QLineEdit>(answerBox)),
+      m_verdict(built.control<QLineEdit>(verdictBox))
 {
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form3::command1Clicked);
-    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &Form3::exitRequested);
+    connect(built.control<QPushButton>(resultButton), &QPushButton::clicked, this,
+            &Form3::showVerdict);
+    connect(built.control<QPushButton>(exitButton), &QPushButton::clicked, this,
+            &Form3::exitRequested);
 }
 
-void Form3::command1Clicked()
+void Form3::showVerdict()
 {
-    constexpr double expected = 76; // 4 * (9 + 3 + 7)
-    QLineEdit *answer = control<QLineEdit>("Text1");
-    const std::optional<double> number = toNumber(answer->text());
+    const std::optional<double> number = toNumber(m_answer->text(), QLocale());
     if (!number) {
-        // Not a number is a slip to correct, not a reason to end the run: say so and go back.
-        auto *warning = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
-                                        QStringLiteral("Ответ должен быть числом."),
-                                        QMessageBox::NoButton, window());
-        warning->addButton(QStringLiteral("ОК"), QMessageBox::AcceptRole);
-        warning->setInformativeText(QStringLiteral("Введите число цифрами, например 12 или %1.")
-                                            .arg(QLocale().toString(3.5)));
-        warning->setAttribute(Qt::WA_DeleteOnClose);
-        warning->setWindowModality(Qt::WindowModal);
-        connect(warning, &QDialog::finished, answer, [answer] { answer->setFocus(); });
-        warning->open();
+        // No verdict stands beside an answer that is not a number.
+        m_verdict->clear();
+        warnNotANumber();
         return;
     }
-    control<QLineEdit>("Text2")->setText(*number == expected ? QStringLiteral("верно")
-                                                             : QStringLiteral("не верное"));
+    m_verdict->setText(question3Verdict(*number));
+}
+
+// Not a number is a slip to correct, not a reason to end the run: say so and go back.
+void Form3::warnNotANumber()
+{
+    auto *warning = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
+                                    u"Ответ должен быть числом."_s, QMessageBox::NoButton,
+                                    window());
+    warning->addButton(u"ОК"_s, QMessageBox::AcceptRole);
+    // No-break spaces keep each example with the words before it, whatever the dialog's face.
+    warning->setInformativeText(u"Введите число цифрами, например\u00a012 или\u00a0%1."_s.arg(
+            QLocale().toString(3.5)));
+    warning->setAttribute(Qt::WA_DeleteOnClose);
+    warning->setWindowModality(Qt::WindowModal);
+    QLineEdit *answer = m_answer;
+    connect(warning, &QDialog::finished, answer, [answer] { answer->setFocus(); });
+    warning->open();
 }
 
 } // namespace questions

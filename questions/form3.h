@@ -4,9 +4,9 @@
 
 #include "screens/screen.h"
 
-#include <QLocale>
-
-#include <optional>
+QT_BEGIN_NAMESPACE
+class QLineEdit;
+QT_END_NAMESPACE
 
 namespace questions {
 
@@ -15,20 +15,20 @@ class Form3 : public screens::Screen
 {
     Q_OBJECT
 public:
-    Form3();
+    static const screens::ScreenDescription &description();
+    explicit Form3(screens::BuiltWindow built);
 
 signals:
     void exitRequested();
 
 private slots:
-    void command1Clicked();
-};
+    void showVerdict();
 
-// The number a typed answer stands for, in the regional settings of \a locale: blanks around it
-// ignored, an optional sign, a fractional part and an exponent; the decimal separator the
-// regional one, or the other of point and comma where the settings do not group digits with
-// it; no digit-group separators, no infinities, no NaN, nothing beyond the range of a normal
-// double. Empty when it is not a number.
-std::optional<double> toNumber(const QString &text, const QLocale &locale = QLocale());
+private:
+    void warnNotANumber();
+
+    QLineEdit *m_answer;
+    QLineEdit *m_verdict;
+};
 
 } // namespace questions

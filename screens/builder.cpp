@@ -16,10 +16,9 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
-#include <stdexcept>
-#include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace screens {
 
@@ -73,19 +72,19 @@ QWidget *createLabel(const ControlRecord &record, QWidget *window)
 }
 
 // Drawn at its own size in logical pixels. A screen of higher density gets the picture's @2x
-// version, brought smoothly to the screen's own density.
+// version, brought smoothly to the screen's own density. Null when the picture cannot be read.
 QPixmap pictureFor(const ControlRecord &record, qreal density)
 {
     const QString path = record.picture.toString();
     const QFileInfo file(path);
     QImage picture;
     if (density > 1)
-        picture = readImageFile(file.path() + u'/' + file.completeBaseName() + QStringLiteral("@2x.")
+        picture = readImageFile(file.path() + u'/' + file.completeBaseName() + u"@2x."_s
                                 + file.suffix());
     if (picture.isNull())
         picture = readImageFile(path);
     if (picture.isNull())
-        throw std::runtime_error("не удалось загрузить рисунок " + path.toStdString());
+        return {};
     const QSize size(twipsToPixels(record.width), twipsToPixels(record.height));
     if (picture.size() != size * density)
         picture = picture.scaled(size * density, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -97,6 +96,8 @@ QPixmap pictureFor(const ControlRecord &record, qreal density)
 QWidget *createImage(const ControlRecord &record, QWidget *window)
 {
     const QPixmap pixmap = pictureFor(record, window->devicePixelRatio());
+    if (pixmap.isNull())
+        return nullptr;
     auto *image = new QLabel(window);
     image->setPixmap(pixmap);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -152,14 +153,9 @@ QWidget *createControl(const ControlRecord &record, QWidget *window)
     return nullptr;
 }
 
-// Fixed captions are wholly covered by their face (a test checks it), so they need no search
-// for fallback faces; what the student types into a text box may need one.
-QFont captionFont(const ControlRecord &record)
+TextUse textUse(ControlKind kind)
 {
-    QFont font = fontFor(record.font);
-    if (record.kind != ControlKind::TextBox)
-        font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
+    return kind == ControlKind::TextBox ? TextUse::Typed : TextUse::Caption;
 }
 
 void setFocusOrder(const ScreenDescription &screen, const std::vector<QWidget *> &controls)
@@ -168,7 +164,9 @@ void setFocusOrder(const ScreenDescription &screen, const std::vector<QWidget *>
     for (std::size_t i = 0; i < screen.controls.size(); ++i)
         if (takesFocus(screen.controls[i].kind))
             order.push_back(i);
-    std::ranges::sort(order, {}, [&](std::size_t i) { return screen.controls[i].tabIndex; });
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return screen.controls[a].tabIndex < screen.controls[b].tabIndex;
+    });
     if (order.empty())
         return;
     for (std::size_t i = 1; i < order.size(); ++i)
@@ -183,7 +181,7 @@ QSize toPixels(TwipsSize size)
 
 } // namespace
 
-std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
+BuiltWindow buildWindow(const ScreenDescription &screen)
 {
     auto window = std::make_unique<ScreenWindow>(toColor(screen.window.background));
     window->setObjectName(toQString(screen.window.name));
@@ -192,26 +190,32 @@ std::unique_ptr<QWidget> buildWindow(const ScreenDescription &screen)
     window->setMinimumSize(toPixels(controlsReach(screen.controls)));
     // Controls take their parent's font when created, and a text box lays out its text right
     // away: giving the window the text boxes' font spares loading the default font for nothing.
-    const auto textBox
-            = std::ranges::find(screen.controls, ControlKind::TextBox, &ControlRecord::kind);
+    const auto textBox = std::find_if(screen.controls.begin(), screen.controls.end(),
+                                      [](const ControlRecord &c) { return c.kind == ControlKind::TextBox; });
     if (textBox != screen.controls.end())
-        window->setFont(fontFor(textBox->font));
+        window->setFont(fontFor(textBox->font, TextUse::Typed));
 
-    std::vector<QWidget *> controls;
-    controls.reserve(screen.controls.size());
+    BuiltWindow built;
+    built.controls.reserve(screen.controls.size());
     for (const ControlRecord &record : screen.controls) {
         QWidget *control = createControl(record, window.get());
+        if (!control) {
+            built.failure = u"не удалось загрузить рисунок "_s + record.picture.toString();
+            built.controls.clear();
+            return built;
+        }
         control->setObjectName(toQString(record.name));
         control->setGeometry(twipsToPixels(record.left), twipsToPixels(record.top),
                              twipsToPixels(record.width), twipsToPixels(record.height));
         if (record.kind != ControlKind::Image)
-            control->setFont(captionFont(record));
+            control->setFont(fontFor(record.font, textUse(record.kind)));
         if (!record.accessibleName.isEmpty())
             control->setAccessibleName(record.accessibleName.toString());
-        controls.push_back(control);
+        built.controls.push_back(control);
     }
-    setFocusOrder(screen, controls);
-    return window;
+    setFocusOrder(screen, built.controls);
+    built.window = std::move(window);
+    return built;
 }
 
 } // namespace screens

@@ -147,7 +147,7 @@ constexpr bool hasUniqueTabIndexes(std::span<const ControlRecord> controls)
 
 constexpr bool liesOnWholePixels(std::span<const ControlRecord> controls)
 {
-    return std::ranges::all_of(controls, [](const ControlRecord &c) {
+    return std::all_of(controls.begin(), controls.end(), [](const ControlRecord &c) {
         constexpr int twipsPerPixel = twipsPerInch / pixelsPerLogicalInch;
         return c.left % twipsPerPixel == 0 && c.top % twipsPerPixel == 0
                 && c.width % twipsPerPixel == 0 && c.height % twipsPerPixel == 0;
@@ -158,6 +158,23 @@ constexpr bool isWellFormed(const ScreenDescription &screen)
 {
     return hasUniqueNames(screen.controls) && hasUniqueTabIndexes(screen.controls)
             && liesOnWholePixels(screen.controls);
+}
+
+// Not constexpr: reaching it while the build evaluates indexOf() fails the build.
+inline std::size_t noSuchControl()
+{
+    return 0;
+}
+
+// Where the control \a name of \a kind stands among \a controls, worked out while building, so
+// that a screen can never ask for a control its table does not have.
+consteval std::size_t indexOf(std::span<const ControlRecord> controls, std::string_view name,
+                              ControlKind kind)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].name == name && controls[i].kind == kind)
+            return i;
+    return noSuchControl();
 }
 
 } // namespace screens

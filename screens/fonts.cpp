@@ -2,77 +2,100 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "fonts.h"
 
+#include "fontconfiguration.h"
+
+#include <QDir>
 #include <QFontDatabase>
 #include <QResource>
 
-#include <algorithm>
-#include <array>
+#include <set>
+
+using namespace Qt::StringLiterals;
 
 namespace screens {
 
 namespace {
 
-struct OwnFace
-{
-    Face face;
-    Weight weight;
-    bool italic;
-    const char *file;
-};
+// The faces are the resources under :/fonts, named as their files in fonts-liberation2.
+const QString facesFolder = u":/fonts"_s;
 
-constexpr std::array ownFaces{
-    OwnFace{Face::TimesNewRoman, Weight::Regular, false, "LiberationSerif-Regular"},
-    OwnFace{Face::TimesNewRoman, Weight::Bold, false, "LiberationSerif-Bold"},
-    OwnFace{Face::TimesNewRoman, Weight::Bold, true, "LiberationSerif-BoldItalic"},
-    OwnFace{Face::MsSansSerif, Weight::Regular, false, "LiberationSans-Regular"},
-};
+bool ownFacesInUse = true;
+
+// "LiberationSerif-BoldItalic", the face of a record.
+QString faceFile(const FontSpec &wanted)
+{
+    QString style = wanted.weight == Weight::Bold ? u"Bold"_s : QString();
+    if (wanted.italic)
+        style += u"Italic"_s;
+    return (wanted.face == Face::TimesNewRoman ? u"LiberationSerif-"_s : u"LiberationSans-"_s)
+            + (style.isEmpty() ? u"Regular"_s : style);
+}
 
 // Stored uncompressed, a face is read in place from the program's own pages: no copy.
-QByteArray dataOf(const OwnFace &face)
+QByteArray dataOf(const QString &face)
 {
-    const QResource file(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1StringView(face.file)));
+    const QResource file(facesFolder + u'/' + face + u".ttf"_s);
     if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression)
         return {};
     return QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()),
                                    qsizetype(file.size()));
 }
 
+void useSystemFonts()
+{
+    ownFacesInUse = false;
+    useSystemFontConfiguration();
+    QFontDatabase::removeAllApplicationFonts(); // Qt lists the fonts afresh
+}
+
 // On first use: a face that no screen has drawn with yet costs nothing at start-up (fontconfig
 // reads the whole character map of each face it is given).
 void registerOnFirstUse(const FontSpec &wanted)
 {
-    static std::array<bool, ownFaces.size()> registered{};
-    if (!haveOwnFaces())
+    static std::set<QString> registered;
+    if (!ownFacesInUse)
         return;
-    for (std::size_t i = 0; i < ownFaces.size(); ++i) {
-        const OwnFace &face = ownFaces[i];
-        if (registered[i] || face.face != wanted.face || face.weight != wanted.weight
-            || face.italic != wanted.italic)
-            continue;
-        registered[i] = true;
-        QFontDatabase::addApplicationFontFromData(dataOf(face));
-    }
+    const QString face = faceFile(wanted);
+    if (registered.insert(face).second)
+        registerFace(dataOf(face));
 }
 
 } // namespace
 
-bool haveOwnFaces()
+void prepareFonts()
 {
-    static const bool all = std::ranges::all_of(ownFaces, [](const OwnFace &face) {
-        return !dataOf(face).isEmpty();
-    });
-    return all;
+    if (QDir(facesFolder).isEmpty())
+        ownFacesInUse = false;
+    else
+        useOwnFontConfiguration();
 }
 
-QFont fontFor(const FontSpec &wanted)
+bool registerFace(const QByteArray &data)
+{
+    if (!ownFacesInUse)
+        return false;
+    if (QFontDatabase::addApplicationFontFromData(data) >= 0)
+        return true;
+    useSystemFonts();
+    return false;
+}
+
+bool usingOwnFaces()
+{
+    return ownFacesInUse;
+}
+
+QFont fontFor(const FontSpec &wanted, TextUse use)
 {
     registerOnFirstUse(wanted);
     const bool serif = wanted.face == Face::TimesNewRoman;
-    QFont font(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+    QFont font(serif ? u"Liberation Serif"_s : u"Liberation Sans"_s);
     font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     font.setPointSizeF(wanted.points);
     font.setWeight(QFont::Weight(wanted.weight));
     font.setItalic(wanted.italic);
+    if (use == TextUse::Caption)
+        font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -2,13 +2,9 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "screen.h"
 
-#include "builder.h"
-
-#include <QCheckBox>
-
 namespace screens {
 
-Screen::Screen(const ScreenDescription &description) : m_window(buildWindow(description)) { }
+Screen::Screen(std::unique_ptr<QWidget> window) : m_window(std::move(window)) { }
 
 Screen::~Screen() = default;
 
@@ -22,19 +18,6 @@ void Screen::show()
 void Screen::hide()
 {
     m_window->hide();
-}
-
-int checkBoxState(const QCheckBox &box)
-{
-    switch (box.checkState()) {
-    case Qt::Unchecked:
-        return 0;
-    case Qt::Checked:
-        return 1;
-    case Qt::PartiallyChecked:
-        return 2;
-    }
-    return 0;
 }
 
 } // namespace screens

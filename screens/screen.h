@@ -2,27 +2,21 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #pragma once
 
-#include "description.h"
+#include "builder.h"
 
 #include <QObject>
 #include <QWidget>
 
 #include <memory>
-#include <stdexcept>
-
-QT_BEGIN_NAMESPACE
-class QCheckBox;
-QT_END_NAMESPACE
 
 namespace screens {
 
-// A question screen: owns its window, built once from its description, and reaches its
-// controls by their names. It keeps nothing else.
+// A question screen: owns its window, built once from its description. A screen class keeps
+// typed pointers to the controls its handlers use, taken from the builder when it is built.
 class Screen : public QObject
 {
     Q_OBJECT
 public:
-    explicit Screen(const ScreenDescription &description);
     ~Screen() override;
 
     QWidget *window() const { return m_window.get(); }
@@ -31,21 +25,28 @@ public:
     void show();
     void hide();
 
-    template<typename Control>
-    Control *control(const char *name) const
-    {
-        auto *found = m_window->findChild<Control *>(QLatin1StringView(name),
-                                                     Qt::FindDirectChildrenOnly);
-        if (!found)
-            throw std::logic_error(std::string("на экране нет элемента ") + name);
-        return found;
-    }
+protected:
+    explicit Screen(std::unique_ptr<QWidget> window);
 
 private:
     std::unique_ptr<QWidget> m_window;
 };
 
-// The state that the answer checks compare: 0 unticked, 1 ticked, 2 greyed.
-int checkBoxState(const QCheckBox &box);
+// A screen built from its description, or what kept it from being built.
+template<typename Form>
+struct Creation
+{
+    std::unique_ptr<Form> screen;
+    QString failure;
+};
+
+template<typename Form>
+Creation<Form> create()
+{
+    BuiltWindow built = buildWindow(Form::description());
+    if (!built.window)
+        return {nullptr, built.failure};
+    return {std::make_unique<Form>(std::move(built)), {}};
+}
 
 } // namespace screens

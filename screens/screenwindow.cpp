@@ -8,21 +8,15 @@
 
 namespace screens {
 
-namespace {
-// A plain QWidget reads as a "filler" to screen readers; a screen is a window with a title.
 QAccessibleInterface *accessibleScreenWindow(const QString &className, QObject *object)
 {
     if (className == QLatin1StringView(ScreenWindow::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
-} // namespace
 
 ScreenWindow::ScreenWindow(QColor background) : m_background(background)
 {
-    static const bool factoryInstalled
-            = (QAccessible::installFactory(accessibleScreenWindow), true);
-    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

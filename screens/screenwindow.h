@@ -5,6 +5,10 @@
 #include <QColor>
 #include <QWidget>
 
+QT_BEGIN_NAMESPACE
+class QAccessibleInterface;
+QT_END_NAMESPACE
+
 namespace screens {
 
 // A question screen's top-level window. It paints its own background rather than setting the
@@ -21,5 +25,9 @@ protected:
 private:
     QColor m_background;
 };
+
+// For QAccessible::installFactory: a plain QWidget reads as a "filler" to screen readers; a
+// screen is a window with a title.
+QAccessibleInterface *accessibleScreenWindow(const QString &className, QObject *object);
 
 } // namespace screens

@@ -14,18 +14,27 @@
 #include <cmath>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 std::unique_ptr<screens::Screen> makeScreen(int number)
 {
     switch (number) {
     case 1:
-        return std::make_unique<questions::Form1>();
+        return make<questions::Form1>();
     case 2:
-        return std::make_unique<questions::Form2>();
+        return make<questions::Form2>();
     default:
-        return std::make_unique<questions::Form3>();
+        return make<questions::Form3>();
     }
+}
+
+void addScreenRows()
+{
+    QTest::addColumn<int>("screen");
+    for (int screen : {1, 2, 3})
+        QTest::addRow("Form%d", screen) << screen;
 }
 
 int setting(const char *name, int fallback)
@@ -135,7 +144,7 @@ void ignoreOffscreenNoise()
 QString focusName()
 {
     QWidget *focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
+    return focus ? focus->objectName() : u"(none)"_s;
 }
 
 } // namespace testsupport

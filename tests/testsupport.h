@@ -2,11 +2,15 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #pragma once
 
+#include "app/platform.h"
+#include "app/quizapplication.h"
+#include "screens/fonts.h"
 #include "screens/screen.h"
 
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QTest>
 
 #include <memory>
 
@@ -16,8 +20,32 @@ QT_END_NAMESPACE
 
 namespace testsupport {
 
-// A fresh instance of the question screen \a number (1 to 3), built and hidden.
+// A fresh instance of a question screen, built and hidden.
+template<typename Form>
+std::unique_ptr<Form> make()
+{
+    screens::Creation<Form> created = screens::create<Form>();
+    if (!created.screen)
+        qFatal("%s", qPrintable(created.failure));
+    return std::move(created.screen);
+}
+
+// The same for the question screen \a number (1 to 3).
 std::unique_ptr<screens::Screen> makeScreen(int number);
+
+// The control named \a name on \a screen, as a test finds it: by its objectName.
+template<typename Control = QWidget>
+Control *control(const screens::Screen &screen, const QString &name)
+{
+    auto *found = screen.window()->findChild<Control *>(name, Qt::FindDirectChildrenOnly);
+    if (!found)
+        qFatal("no control %s of that class on %s", qPrintable(name),
+               qPrintable(screen.window()->objectName()));
+    return found;
+}
+
+// A column "screen" and a row for each question screen, tagged Form1 to Form3.
+void addScreenRows();
 
 // A whole number from the environment, for longer or other runs by hand; \a fallback if unset.
 int setting(const char *name, int fallback);
@@ -47,3 +75,17 @@ void ignoreOffscreenNoise();
 QString focusName();
 
 } // namespace testsupport
+
+// The main() of a unit test: the tests see the application as a student's run does, with the
+// design palette, the program's own font configuration and the desktop's settings left out.
+#define QUIZ_TEST_MAIN(TestObject) \
+    int main(int argc, char *argv[]) \
+    { \
+        QApplication::setDesktopSettingsAware(false); \
+        platform::prepare(); \
+        screens::prepareFonts(); \
+        QuizApplication application(argc, argv); \
+        TestObject test; \
+        QTEST_SET_MAIN_SOURCE_PATH \
+        return QTest::qExec(&test, argc, argv); \
+    }

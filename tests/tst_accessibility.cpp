@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-using testsupport::makeScreen;
+using namespace Qt::StringLiterals;
+
+using namespace testsupport;
 
 class TestAccessibility : public QObject
 {
@@ -89,17 +91,17 @@ void TestAccessibility::rolesAndNames()
 
 void TestAccessibility::verdictIsReadAsTheBoxValue()
 {
-    questions::Form3 form;
-    form.control<QLineEdit>("Text1")->setText(QStringLiteral("76"));
+    const auto form = make<questions::Form3>();
+    control<QLineEdit>(*form, "Text1")->setText(u"76"_s);
     QAccessibleInterface *button
-            = QAccessible::queryAccessibleInterface(form.control<QWidget>("Command1"));
+            = QAccessible::queryAccessibleInterface(control<QWidget>(*form, "Command1"));
     QVERIFY(button->actionInterface());
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QAccessibleInterface *verdict
-            = QAccessible::queryAccessibleInterface(form.control<QLineEdit>("Text2"));
+            = QAccessible::queryAccessibleInterface(control<QLineEdit>(*form, "Text2"));
     // The press action animates the click, so the verdict comes a moment later.
     QTRY_COMPARE(verdict->text(QAccessible::Value), "верно");
 }
 
-QTEST_MAIN(TestAccessibility)
+QUIZ_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The geometry quiz developers
 // Seeded random answers for question 3, checked against an independent reading of what a
-// number is. QUIZ_FUZZ_COUNT and QUIZ_FUZZ_SEED make a longer or a different run by hand.
+// number is, and judged. QUIZ_FUZZ_COUNT and QUIZ_FUZZ_SEED make a longer or a different run by hand.
 
-#include "questions/form3.h"
+#include "questions/judging.h"
 #include "testsupport.h"
 
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -16,52 +13,54 @@
 #include <cstdlib>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 using testsupport::setting;
 
 namespace {
 
 // Pieces that real and mistyped answers are made of.
 const QStringList pieces = {
-        u"76"_qs,
-        u"7"_qs,
-        u"6"_qs,
-        u"0"_qs,
-        u"00"_qs,
-        u"123456789"_qs,
-        u"+"_qs,
-        u"-"_qs,
-        u","_qs,
-        u"."_qs,
-        u"e"_qs,
-        u"E"_qs,
-        u"e+"_qs,
-        u"e-"_qs,
-        u" "_qs,
-        u"\t"_qs,
-        u"\n"_qs,
+        u"76"_s,
+        u"7"_s,
+        u"6"_s,
+        u"0"_s,
+        u"00"_s,
+        u"123456789"_s,
+        u"+"_s,
+        u"-"_s,
+        u","_s,
+        u"."_s,
+        u"e"_s,
+        u"E"_s,
+        u"e+"_s,
+        u"e-"_s,
+        u" "_s,
+        u"\t"_s,
+        u"\n"_s,
         QString(QChar(0x00a0)),
         QString(QChar(0x2009)),
         QString(QChar(0x202f)),
         QString(QChar(0x3000)),
-        u"a"_qs,
-        u"x"_qs,
-        u"inf"_qs,
-        u"nan"_qs,
-        u"infinity"_qs,
-        u"см"_qs,
-        u"семь"_qs,
-        u"О"_qs,
-        u"1e308"_qs,
-        u"1e309"_qs,
-        u"1e-320"_qs,
-        u"1e-400"_qs,
+        u"a"_s,
+        u"x"_s,
+        u"inf"_s,
+        u"nan"_s,
+        u"infinity"_s,
+        u"см"_s,
+        u"семь"_s,
+        u"О"_s,
+        u"1e308"_s,
+        u"1e309"_s,
+        u"1e-320"_s,
+        u"1e-400"_s,
         QString(400, u'9'),
-        u"0x4c"_qs,
+        u"0x4c"_s,
         QString(QChar(0x0667)),
         QString(QChar(0x2212)),
-        u"'"_qs,
-        u"%"_qs,
-        u"1e-300"_qs,
+        u"'"_s,
+        u"%"_s,
+        u"1e-300"_s,
 };
 
 QString pick(std::mt19937 &random, const QStringList &choices)
@@ -70,24 +69,23 @@ QString pick(std::mt19937 &random, const QStringList &choices)
 }
 
 // Half the answers are shaped like numbers, so that both outcomes are well explored.
-// \a lastChar bounds the odd characters mixed in: a screen need not show every script.
-QString randomAnswer(std::mt19937 &random, char16_t lastChar = 0xd7ff)
+QString randomAnswer(std::mt19937 &random)
 {
-    std::uniform_int_distribution<int> length(0, 7), anyChar(1, lastChar);
+    std::uniform_int_distribution<int> length(0, 7), anyChar(1, 0xd7ff);
     QString answer;
     if (random() % 2) {
-        const QStringList blanks{u""_qs,   u""_qs,   u" "_qs,
-                                 u"  "_qs, u"\t"_qs, QString(QChar(0x00a0))};
-        const QStringList digits{u"76"_qs, u"076"_qs, u"7"_qs, u"0"_qs,
-                                 u"75"_qs, u"760"_qs, u"1"_qs};
-        answer = pick(random, blanks) + pick(random, {u""_qs, u""_qs, u"+"_qs, u"-"_qs})
+        const QStringList blanks{u""_s,   u""_s,   u" "_s,
+                                 u"  "_s, u"\t"_s, QString(QChar(0x00a0))};
+        const QStringList digits{u"76"_s, u"076"_s, u"7"_s, u"0"_s,
+                                 u"75"_s, u"760"_s, u"1"_s};
+        answer = pick(random, blanks) + pick(random, {u""_s, u""_s, u"+"_s, u"-"_s})
                 + pick(random, digits);
         if (random() % 2)
-            answer += pick(random, {u","_qs, u"."_qs})
-                    + pick(random, {u""_qs, u"0"_qs, u"000"_qs, u"5"_qs});
+            answer += pick(random, {u","_s, u"."_s})
+                    + pick(random, {u""_s, u"0"_s, u"000"_s, u"5"_s});
         if (random() % 4 == 0)
-            answer += pick(random, {u"e"_qs, u"E"_qs}) + pick(random, {u""_qs, u"+"_qs, u"-"_qs})
-                    + pick(random, {u"0"_qs, u"1"_qs, u"308"_qs, u"400"_qs});
+            answer += pick(random, {u"e"_s, u"E"_s}) + pick(random, {u""_s, u"+"_s, u"-"_s})
+                    + pick(random, {u"0"_s, u"1"_s, u"308"_s, u"400"_s});
         answer += pick(random, blanks);
     }
     for (int n = length(random) / 2; n > 0; --n) {
@@ -135,11 +133,8 @@ class TestAnswerFuzz : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::ignoreOffscreenNoise(); }
     void conversionAgreesWithTheDefinition_data();
     void conversionAgreesWithTheDefinition();
-    void screenKeepsTheRunGoing_data();
-    void screenKeepsTheRunGoing();
 };
 
 // The decimal separators a student may type: the regional one, and the other of point and
@@ -178,6 +173,8 @@ void TestAnswerFuzz::conversionAgreesWithTheDefinition()
             QVERIFY2(std::isfinite(*actual), shown);
             QVERIFY2(expected && *expected == *actual,
                      shown + " read as " + QByteArray::number(*actual, 'g', 17));
+            QCOMPARE(questions::question3Verdict(*actual),
+                     *expected == 76 ? u"верно"_s : u"не верное"_s);
         } else {
             QVERIFY2(!expected || outOfRange, shown + " rejected");
         }
@@ -185,48 +182,5 @@ void TestAnswerFuzz::conversionAgreesWithTheDefinition()
     qInfo("%d of %d answers were numbers", accepted, count);
 }
 
-void TestAnswerFuzz::screenKeepsTheRunGoing_data()
-{
-    conversionAgreesWithTheDefinition_data();
-}
-
-// Through the screen itself, on fewer answers: each message box costs a window.
-void TestAnswerFuzz::screenKeepsTheRunGoing()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, separators);
-    const QRegularExpression number = numberPattern(separators);
-    QLocale::setDefault(QLocale(locale));
-    questions::Form3 form;
-    form.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.window()));
-    auto *answerBox = form.control<QLineEdit>("Text1");
-    auto *verdictBox = form.control<QLineEdit>("Text2");
-    auto *check = form.control<QPushButton>("Command1");
-    std::mt19937 random(unsigned(setting("QUIZ_FUZZ_SEED", 76)) + 1);
-    const int count = setting("QUIZ_FUZZ_COUNT", 100'000) / 100;
-    for (int i = 0; i < count; ++i) {
-        const QString answer = i % 3 ? randomAnswer(random, 0x52f) : QStringLiteral(" 76 ");
-        const QString before = verdictBox->text();
-        answerBox->setText(answer);
-        check->click();
-        const QByteArray shown = answer.toUtf8().toPercentEncoding(" +-,.");
-        auto *warning = form.window()->findChild<QMessageBox *>();
-        bool outOfRange = false;
-        const std::optional<double> value = expectedNumber(answer, number, &outOfRange);
-        if (value) {
-            QVERIFY2(!warning, shown);
-            QCOMPARE(verdictBox->text(), *value == 76 ? u"верно"_qs : u"не верное"_qs);
-        } else {
-            QVERIFY2(warning, shown);
-            QCOMPARE(verdictBox->text(), before);
-            delete warning;
-        }
-        QCOMPARE(answerBox->text(), answer);
-        QVERIFY(form.window()->isVisible());
-    }
-    QLocale::setDefault(QLocale::c());
-}
-
-QTEST_MAIN(TestAnswerFuzz)
+QUIZ_TEST_MAIN(TestAnswerFuzz)
 #include "tst_answerfuzz.moc"

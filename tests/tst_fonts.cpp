@@ -2,13 +2,18 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 // The program's own faces and font configuration, and the way back to the system's fonts.
 
-#include "app/platform.h"
-#include "app/quizapplication.h"
+#include "screens/fonts.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+#include <fontconfig/fontconfig.h>
+
+using namespace Qt::StringLiterals;
 
 using namespace testsupport;
 
@@ -26,7 +31,7 @@ QList<QImage> renderScreens()
     for (int screen : {1, 2, 3}) {
         const auto built = makeScreen(screen);
         for (auto *box : built->window()->findChildren<QLineEdit *>())
-            box->setText(QStringLiteral("76,5 верно"));
+            box->setText(u"76,5 верно"_s);
         images << built->window()->grab().toImage();
     }
     return images;
@@ -41,7 +46,7 @@ private slots:
     void typedTextIsDrawn_data();
     void typedTextIsDrawn();
     // Last: it leaves the program on the system's fonts.
-    void systemFontsDrawTheSameScreens();
+    void aFaceThatDoesNotRegisterHandsOverToTheSystem();
 };
 
 void TestFonts::onlyTheProgramsFacesAreListed()
@@ -58,7 +63,7 @@ void TestFonts::onlyTheProgramsFacesAreListed()
     }
     QVERIFY2(families == (QStringList{"Liberation Sans", "Liberation Serif"}),
              qPrintable(families.join(u", ")));
-    QStringList styles = QFontDatabase::styles(QStringLiteral("Liberation Serif"));
+    QStringList styles = QFontDatabase::styles(u"Liberation Serif"_s);
     styles.sort();
     QCOMPARE(styles, (QStringList{"Bold", "Bold Italic", "Regular"}));
 }
@@ -75,7 +80,7 @@ void TestFonts::typedTextIsDrawn()
 {
     QFETCH(QString, text);
     const auto form = makeScreen(3);
-    auto *box = form->window()->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *box = form->window()->findChild<QLineEdit *>(u"Text1"_s);
     box->resize(600, box->height());
     for (QChar c : text)
         QVERIFY2(c == u' ' || box->fontMetrics().inFont(c), qPrintable(QString(c)));
@@ -85,22 +90,67 @@ void TestFonts::typedTextIsDrawn()
     QVERIFY(typed != empty);
 }
 
-// Where the system has the same faces, its configuration draws the same pixels.
-void TestFonts::systemFontsDrawTheSameScreens()
+namespace {
+// Whether fontconfig's configuration of the system gives the very faces the program carries.
+bool systemHasTheProgramsFaces()
+{
+    const struct { const char *pattern, *resource; } faces[] = {
+        {"Liberation Serif:style=Regular", "LiberationSerif-Regular"},
+        {"Liberation Serif:style=Bold", "LiberationSerif-Bold"},
+        {"Liberation Serif:style=Bold Italic", "LiberationSerif-BoldItalic"},
+        {"Liberation Sans:style=Regular", "LiberationSans-Regular"},
+    };
+    for (const auto &face : faces) {
+        FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(face.pattern));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern *match = FcFontMatch(nullptr, pattern, &result);
+        FcChar8 *file = nullptr;
+        QByteArray system;
+        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            QFile installed(QFile::decodeName(reinterpret_cast<const char *>(file)));
+            if (installed.open(QIODevice::ReadOnly))
+                system = installed.readAll();
+        }
+        if (match)
+            FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+        QFile own(u":/fonts/%1.ttf"_s.arg(QLatin1StringView(face.resource)));
+        if (!own.open(QIODevice::ReadOnly) || own.readAll() != system)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// A face that does not register must not leave captions in empty boxes: the system's fonts
+// take over, as they do when the program's faces are missing. Where the system has the very
+// same faces, they draw the very same screens.
+void TestFonts::aFaceThatDoesNotRegisterHandsOverToTheSystem()
 {
     const QList<QImage> own = renderScreens();
-    platform::useSystemFonts();
+    QVERIFY(screens::usingOwnFaces() || userChoseAConfiguration());
+    QVERIFY(!screens::registerFace(QByteArray("not a font")));
+    QVERIFY(!screens::usingOwnFaces());
     QVERIFY2(QFontDatabase::families().size() > 2, "the system's fonts are not listed");
+
     const QList<QImage> system = renderScreens();
+    for (int screen : {1, 2, 3}) {
+        const auto built = makeScreen(screen);
+        for (auto *label : built->window()->findChildren<QLabel *>()) {
+            const QFontMetrics metrics(label->font());
+            for (QChar c : label->text())
+                QVERIFY2(c == u' ' || metrics.inFont(c),
+                         qPrintable(QFontInfo(label->font()).family() + u' ' + c));
+        }
+    }
+    if (!systemHasTheProgramsFaces())
+        QSKIP("the system's Liberation faces are not the ones the program carries");
     for (qsizetype i = 0; i < own.size(); ++i)
-        QVERIFY2(own[i] == system[i], qPrintable(QStringLiteral("screen %1").arg(i + 1)));
+        QVERIFY2(own[i] == system[i], qPrintable(u"screen %1"_s.arg(i + 1)));
 }
 
-int main(int argc, char *argv[])
-{
-    QuizApplication application(argc, argv);
-    TestFonts test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUIZ_TEST_MAIN(TestFonts)
 
 #include "tst_fonts.moc"

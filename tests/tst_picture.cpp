@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
-const QString resource = QStringLiteral(":/resources/question1.jpg");
+const QString resource = u":/resources/question1.jpg"_s;
 
 // JPEG shifts colours a little (and thin teal lines lose some of their hue); a wrong drawing
 // puts a different kind of pixel in place.
@@ -58,7 +60,7 @@ void TestPicture::isABaselineJfifAt96Dpi()
 void TestPicture::everyResourceLoads()
 {
     QStringList loaded;
-    QDirIterator it(QStringLiteral(":/resources"), QDirIterator::Subdirectories);
+    QDirIterator it(u":/resources"_s, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (it.fileInfo().isDir())
@@ -72,7 +74,7 @@ void TestPicture::everyResourceLoads()
 
 void TestPicture::highDensityVersion()
 {
-    const QImage image(QStringLiteral(":/resources/question1@2x.jpg"));
+    const QImage image(u":/resources/question1@2x.jpg"_s);
     QCOMPARE(image.size(), QSize(348, 364));
     QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 192);
     // The same drawing: a solid edge and the paper where the 1x picture has them.

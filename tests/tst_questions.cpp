@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The geometry quiz developers
-// The answer checks of the three screens, driven through their controls.
+// The answer checks of the three questions, as pure functions, and the screens' handlers that
+// read the controls and write the verdicts.
 
 #include "questions/form1.h"
 #include "questions/form2.h"
 #include "questions/form3.h"
+#include "questions/judging.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -15,10 +17,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 using namespace testsupport;
 
 namespace {
-const QString notANumber = QStringLiteral("<not a number>");
+const QString notANumber = u"<not a number>"_s;
 
 void click(QWidget *widget)
 {
@@ -42,18 +45,19 @@ private slots:
     void initTestCase() { ignoreOffscreenNoise(); }
     void cleanup();
 
-    void question1Verdict_data();
     void question1Verdict();
-    void question1VerdictDescribesTheChoiceAtTheClick();
-    void question1RevealsTheAnswer();
-
     void question2Verdict_data();
     void question2Verdict();
-    void question2GreyedBoxIsWrong_data();
-    void question2GreyedBoxIsWrong();
-
     void question3Verdict_data();
     void question3Verdict();
+    void idleZerosAreDropped_data();
+    void idleZerosAreDropped();
+
+    void question1ScreenJudgesTheChoiceAtTheClick_data();
+    void question1ScreenJudgesTheChoiceAtTheClick();
+    void question1ScreenRevealsTheAnswer();
+    void question2ScreenJudgesTheTicks();
+    void question3ScreenJudgesTheTypedAnswer();
     void question3NotANumberKeepsTheRun();
     void textBoxesTakeALongPasteWhole_data();
     void textBoxesTakeALongPasteWhole();
@@ -64,66 +68,10 @@ void TestQuestions::cleanup()
     QLocale::setDefault(QLocale::c());
 }
 
-void TestQuestions::question1Verdict_data()
-{
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("none") << QString() << "Ошибка";
-    QTest::newRow("202") << "Option1"
-                         << "Ошибка";
-    QTest::newRow("208") << "Option2"
-                         << "Верно";
-    QTest::newRow("192") << "Option3"
-                         << "Ошибка";
-    QTest::newRow("104") << "Option4"
-                         << "Ошибка";
-}
-
 void TestQuestions::question1Verdict()
 {
-    QFETCH(QString, option);
-    QFETCH(QString, verdict);
-    questions::Form1 form;
-    QVERIFY(showActive(form.window()));
-    auto *verdictBox = form.control<QLineEdit>("Text1");
-    typeInto(verdictBox, QStringLiteral("что-то своё"));
-    if (!option.isEmpty())
-        click(form.control<QRadioButton>(option.toLatin1()));
-    for (int press = 0; press < 2; ++press) {
-        click(form.control<QPushButton>("Command1"));
-        QCOMPARE(verdictBox->text(), verdict);
-    }
-    QVERIFY(form.control<QLineEdit>("Text2")->text().isEmpty());
-}
-
-void TestQuestions::question1VerdictDescribesTheChoiceAtTheClick()
-{
-    questions::Form1 form;
-    QVERIFY(showActive(form.window()));
-    auto *verdictBox = form.control<QLineEdit>("Text1");
-    click(form.control<QRadioButton>("Option2"));
-    click(form.control<QPushButton>("Command1"));
-    QCOMPARE(verdictBox->text(), "Верно");
-    click(form.control<QRadioButton>("Option3"));
-    QCOMPARE(verdictBox->text(), "Верно");
-    click(form.control<QPushButton>("Command1"));
-    QCOMPARE(verdictBox->text(), "Ошибка");
-}
-
-void TestQuestions::question1RevealsTheAnswer()
-{
-    questions::Form1 form;
-    QVERIFY(showActive(form.window()));
-    auto *answerBox = form.control<QLineEdit>("Text2");
-    typeInto(answerBox, QStringLiteral("100"));
-    click(form.control<QPushButton>("Command2"));
-    click(form.control<QPushButton>("Command2"));
-    QCOMPARE(answerBox->text(), "208");
-    QVERIFY(form.control<QLineEdit>("Text1")->text().isEmpty());
-    for (auto *option : form.window()->findChildren<QRadioButton *>())
-        QVERIFY(!option->isChecked());
-    click(form.control<QPushButton>("Command1"));
-    QCOMPARE(form.control<QLineEdit>("Text1")->text(), "Ошибка");
+    QCOMPARE(questions::question1Verdict(true), "Верно");
+    QCOMPARE(questions::question1Verdict(false), "Ошибка");
 }
 
 // Every combination of ticks; only the first and the fourth statements are true.
@@ -144,34 +92,10 @@ void TestQuestions::question2Verdict()
 {
     QFETCH(int, ticks);
     QFETCH(QString, verdict);
-    questions::Form2 form;
-    QVERIFY(showActive(form.window()));
-    auto *verdictBox = form.control<QLineEdit>("Text1");
-    typeInto(verdictBox, QStringLiteral("верно"));
+    std::array<bool, 5> boxes{};
     for (int i = 0; i < 5; ++i)
-        if (ticks >> i & 1)
-            click(form.control<QCheckBox>(qPrintable(QStringLiteral("Check%1").arg(i + 1))));
-    click(form.control<QPushButton>("Command1"));
-    QCOMPARE(verdictBox->text(), verdict);
-}
-
-void TestQuestions::question2GreyedBoxIsWrong_data()
-{
-    QTest::addColumn<QString>("box");
-    for (int i = 1; i <= 5; ++i)
-        QTest::addRow("Check%d", i) << QStringLiteral("Check%1").arg(i);
-}
-
-// The student cannot grey a box, but a greyed one must not pass for either state.
-void TestQuestions::question2GreyedBoxIsWrong()
-{
-    QFETCH(QString, box);
-    questions::Form2 form;
-    form.control<QCheckBox>("Check1")->setChecked(true);
-    form.control<QCheckBox>("Check4")->setChecked(true);
-    form.control<QCheckBox>(box.toLatin1())->setCheckState(Qt::PartiallyChecked);
-    click(form.control<QPushButton>("Command1"));
-    QCOMPARE(form.control<QLineEdit>("Text1")->text(), "не верно");
+        boxes[std::size_t(i)] = ticks >> i & 1;
+    QCOMPARE(questions::question2Verdict(boxes), verdict);
 }
 
 void TestQuestions::question3Verdict_data()
@@ -230,58 +154,164 @@ void TestQuestions::question3Verdict()
     QFETCH(QString, locale);
     QFETCH(QString, answer);
     QFETCH(QString, verdict);
-    QLocale::setDefault(QLocale(locale));
-    questions::Form3 form;
-    QVERIFY(showActive(form.window()));
-    auto *answerBox = form.control<QLineEdit>("Text1");
-    auto *verdictBox = form.control<QLineEdit>("Text2");
-    typeInto(verdictBox, QStringLiteral("прежнее"));
-    typeInto(answerBox, answer);
-    click(form.control<QPushButton>("Command1"));
-    auto *warning = form.window()->findChild<QMessageBox *>();
-    if (verdict == notANumber) {
-        QVERIFY2(warning, "no warning for a text that is not a number");
-        QCOMPARE(verdictBox->text(), "прежнее");
-        warning->close();
-    } else {
-        QVERIFY2(!warning, qPrintable(answer));
-        QCOMPARE(verdictBox->text(), verdict);
-    }
-    QCOMPARE(answerBox->text(), answer);
+    const std::optional<double> number = questions::toNumber(answer, QLocale(locale));
+    QCOMPARE(number ? questions::question3Verdict(*number) : notANumber, verdict);
 }
 
-// A slip such as the unit after the number is told to the student; the run goes on.
+void TestQuestions::idleZerosAreDropped_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("shorter");
+    QTest::newRow("leading zeros") << "00076" << "," << "76";
+    QTest::newRow("trailing decimals") << "76,000" << "," << "76,0";
+    QTest::newRow("both, signed") << "-0076,500" << "," << "-76,5";
+    QTest::newRow("only decimals") << ",000" << "," << ",0";
+    QTest::newRow("zero itself") << "000" << "." << "0";
+    QTest::newRow("zeros inside") << "7600.0060" << "." << "7600.006";
+    QTest::newRow("before an exponent") << "07.600e01" << "." << "7.6e01";
+    QTest::newRow("nothing to drop") << "76" << "." << "76";
+}
+
+// A pasted answer of millions of zeros is judged in milliseconds only because they are dropped.
+void TestQuestions::idleZerosAreDropped()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, decimal);
+    QFETCH(QString, shorter);
+    QCOMPARE(questions::withoutIdleZeros(number, decimal), shorter);
+}
+
+void TestQuestions::question1ScreenJudgesTheChoiceAtTheClick_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("none") << QString() << "Ошибка";
+    QTest::newRow("202") << "Option1" << "Ошибка";
+    QTest::newRow("208") << "Option2" << "Верно";
+    QTest::newRow("192") << "Option3" << "Ошибка";
+    QTest::newRow("104") << "Option4" << "Ошибка";
+}
+
+// The verdict replaces what the student typed, describes the choice made when "результат" was
+// pressed, and stays until it is pressed again.
+void TestQuestions::question1ScreenJudgesTheChoiceAtTheClick()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, verdict);
+    const auto form = make<questions::Form1>();
+    QVERIFY(showActive(form->window()));
+    auto *verdictBox = control<QLineEdit>(*form, u"Text1"_s);
+    typeInto(verdictBox, u"что-то своё"_s);
+    if (!option.isEmpty())
+        click(control<QRadioButton>(*form, option));
+    for (int press = 0; press < 2; ++press) {
+        click(control<QPushButton>(*form, u"Command1"_s));
+        QCOMPARE(verdictBox->text(), verdict);
+    }
+    QVERIFY(control<QLineEdit>(*form, u"Text2"_s)->text().isEmpty());
+
+    const QString other = option == u"Option2" ? u"Option3"_s : u"Option2"_s;
+    click(control<QRadioButton>(*form, other));
+    QCOMPARE(verdictBox->text(), verdict);
+    click(control<QPushButton>(*form, u"Command1"_s));
+    QCOMPARE(verdictBox->text(), other == u"Option2" ? "Верно" : "Ошибка");
+}
+
+void TestQuestions::question1ScreenRevealsTheAnswer()
+{
+    const auto form = make<questions::Form1>();
+    QVERIFY(showActive(form->window()));
+    auto *answerBox = control<QLineEdit>(*form, u"Text2"_s);
+    typeInto(answerBox, u"100"_s);
+    click(control<QPushButton>(*form, u"Command2"_s));
+    click(control<QPushButton>(*form, u"Command2"_s));
+    QCOMPARE(answerBox->text(), "208");
+    QVERIFY(control<QLineEdit>(*form, u"Text1"_s)->text().isEmpty());
+    for (auto *option : form->window()->findChildren<QRadioButton *>())
+        QVERIFY(!option->isChecked());
+    click(control<QPushButton>(*form, u"Command1"_s));
+    QCOMPARE(control<QLineEdit>(*form, u"Text1"_s)->text(), "Ошибка");
+}
+
+// The screen reads its five boxes in order: the right two ticked, then one more.
+void TestQuestions::question2ScreenJudgesTheTicks()
+{
+    const auto form = make<questions::Form2>();
+    QVERIFY(showActive(form->window()));
+    auto *verdictBox = control<QLineEdit>(*form, u"Text1"_s);
+    auto *result = control<QPushButton>(*form, u"Command1"_s);
+    typeInto(verdictBox, u"верно"_s);
+    click(result);
+    QCOMPARE(verdictBox->text(), "не верно");
+    click(control<QCheckBox>(*form, u"Check1"_s));
+    click(control<QCheckBox>(*form, u"Check4"_s));
+    QCOMPARE(verdictBox->text(), "не верно");
+    click(result);
+    QCOMPARE(verdictBox->text(), "верно");
+    click(control<QCheckBox>(*form, u"Check5"_s));
+    click(result);
+    QCOMPARE(verdictBox->text(), "не верно");
+}
+
+void TestQuestions::question3ScreenJudgesTheTypedAnswer()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const auto form = make<questions::Form3>();
+    QVERIFY(showActive(form->window()));
+    auto *answerBox = control<QLineEdit>(*form, u"Text1"_s);
+    auto *verdictBox = control<QLineEdit>(*form, u"Text2"_s);
+    auto *result = control<QPushButton>(*form, u"Command1"_s);
+    typeInto(verdictBox, u"прежнее"_s);
+    typeInto(answerBox, u" 76,0"_s);
+    click(result);
+    QCOMPARE(verdictBox->text(), "верно");
+    typeInto(answerBox, u"76,5"_s);
+    QCOMPARE(verdictBox->text(), "верно");
+    click(result);
+    QCOMPARE(verdictBox->text(), "не верное");
+    QCOMPARE(answerBox->text(), "76,5");
+}
+
+// A slip such as the unit after the number is told to the student, and no verdict stands
+// beside it; the run goes on.
 void TestQuestions::question3NotANumberKeepsTheRun()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    questions::Form3 form;
-    QVERIFY(showActive(form.window()));
-    auto *answerBox = form.control<QLineEdit>("Text1");
-    typeText(answerBox, QStringLiteral("76 см"));
+    const auto form = make<questions::Form3>();
+    QVERIFY(showActive(form->window()));
+    auto *answerBox = control<QLineEdit>(*form, u"Text1"_s);
+    auto *verdictBox = control<QLineEdit>(*form, u"Text2"_s);
+    typeText(answerBox, u"76"_s);
+    click(control<QPushButton>(*form, u"Command1"_s));
+    QCOMPARE(verdictBox->text(), "верно");
+
+    typeInto(answerBox, u"76 см"_s);
     QTest::keyClick(answerBox, Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QCOMPARE(focusName(), u"Command1"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 
     QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
     auto *warning = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    QCOMPARE(verdictBox->text(), QString());
     QCOMPARE(warning->text(), "Ответ должен быть числом.");
-    QVERIFY(warning->informativeText().contains(u"3,5"));
-    QCOMPARE(warning->parentWidget(), form.window());
+    // The examples stay with the words before them, wherever the dialog breaks its lines.
+    QCOMPARE(warning->informativeText(), u"Введите число цифрами, например\u00a012 или\u00a03,5."_s);
+    QCOMPARE(warning->parentWidget(), form->window());
     QCOMPARE(warning->buttons().size(), 1);
     QCOMPARE(warning->buttons().first()->text(), "ОК");
     QTest::keyClick(warning, Qt::Key_Return);
 
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QTRY_COMPARE(focusName(), QStringLiteral("Text1"));
-    QVERIFY(form.window()->isVisible());
+    QTRY_COMPARE(focusName(), u"Text1"_s);
+    QVERIFY(form->window()->isVisible());
     QCOMPARE(answerBox->text(), "76 см");
-    QVERIFY(form.control<QLineEdit>("Text2")->text().isEmpty());
 
     // The student mends the answer and goes on.
     answerBox->selectAll();
-    QTest::keyClicks(answerBox, QStringLiteral("76"));
-    click(form.control<QPushButton>("Command1"));
-    QCOMPARE(form.control<QLineEdit>("Text2")->text(), "верно");
+    QTest::keyClicks(answerBox, u"76"_s);
+    click(control<QPushButton>(*form, u"Command1"_s));
+    QCOMPARE(verdictBox->text(), "верно");
 }
 
 void TestQuestions::textBoxesTakeALongPasteWhole_data()
@@ -295,19 +325,19 @@ void TestQuestions::textBoxesTakeALongPasteWhole_data()
 void TestQuestions::textBoxesTakeALongPasteWhole()
 {
     QFETCH(QString, box);
-    questions::Form3 form;
-    QVERIFY(showActive(form.window()));
-    auto *pasteInto = form.window()->findChild<QLineEdit *>(box);
-    const QString answer = QString(99'998, u'0') + QStringLiteral("76");
+    const auto form = make<questions::Form3>();
+    QVERIFY(showActive(form->window()));
+    auto *pasteInto = control<QLineEdit>(*form, box);
+    const QString answer = QString(99'998, u'0') + u"76"_s;
     QApplication::clipboard()->setText(answer);
     pasteInto->setFocus();
     QTest::keyClick(pasteInto, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(pasteInto->text().size(), answer.size());
     if (box == u"Text1") {
-        click(form.control<QPushButton>("Command1"));
-        QCOMPARE(form.control<QLineEdit>("Text2")->text(), "верно");
+        click(control<QPushButton>(*form, u"Command1"_s));
+        QCOMPARE(control<QLineEdit>(*form, u"Text2"_s)->text(), "верно");
     }
 }
 
-QTEST_MAIN(TestQuestions)
+QUIZ_TEST_MAIN(TestQuestions)
 #include "tst_questions.moc"

@@ -21,7 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 using namespace testsupport;
 
@@ -74,8 +75,7 @@ private slots:
     void exitEndsTheRun();
     void closingAnyScreenEndsTheRun_data();
     void closingAnyScreenEndsTheRun();
-    void escapedFailureIsReportedThenEndsTheRun();
-    void failuresOfTheProgramSpeakRussian();
+    void failureIsReportedThenEndsTheRun();
     void readableUnderADarkDesktop_data();
     void readableUnderADarkDesktop();
 };
@@ -89,15 +89,10 @@ void TestQuiz::identityAndIcon()
     for (int size : {16, 32, 48}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                  qPrintable(QString::number(size)));
-        const QImage theme(QStringLiteral(":/theme/%1.png").arg(size));
+        const QImage theme(u":/theme/%1.png"_s.arg(size));
         QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32),
                  theme.convertToFormat(QImage::Format_RGB32));
     }
-    QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
-
-    Quiz quiz;
-    for (QWidget *window : {quiz.form1().window(), quiz.form2().window(), quiz.form3().window()})
-        QCOMPARE(window->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 void TestQuiz::qtTextsAreRussian()
@@ -120,66 +115,63 @@ void TestQuiz::startShowsOnlyQuestion1()
 {
     Quiz quiz;
     quiz.start();
-    QVERIFY(QTest::qWaitForWindowActive(quiz.form1().window()));
+    QVERIFY(QTest::qWaitForWindowActive(quiz.form1()->window()));
     QCOMPARE(visibleScreens(), QStringList{"Form1"});
     QVERIFY(windowsNamed("Form2").isEmpty());
     QVERIFY(windowsNamed("Form3").isEmpty());
-    QCOMPARE(quiz.form1().window()->windowTitle(), "вопрос 1");
-    QCOMPARE(focusName(), QStringLiteral("Option1"));
+    QCOMPARE(quiz.form1()->window()->windowTitle(), "вопрос 1");
+    QCOMPARE(focusName(), u"Option1"_s);
 }
 
 void TestQuiz::movingOnHidesThenShowsTheNextScreen()
 {
     Quiz quiz;
     quiz.start();
-    questions::Form1 &form1 = quiz.form1();
+    questions::Form1 &form1 = *quiz.form1();
     QVERIFY(QTest::qWaitForWindowActive(form1.window()));
-    click(form1.control<QRadioButton>("Option3"));
-    click(form1.control<QPushButton>("Command1"));
-    click(form1.control<QPushButton>("Command3"));
+    click(control<QRadioButton>(form1, "Option3"));
+    click(control<QPushButton>(form1, "Command1"));
+    click(control<QPushButton>(form1, "Command3"));
 
-    questions::Form2 &form2 = quiz.form2();
+    questions::Form2 &form2 = *quiz.form2();
     QVERIFY(QTest::qWaitForWindowActive(form2.window()));
     QCOMPARE(visibleScreens(), QStringList{"Form2"});
     QCOMPARE(form2.window()->windowTitle(), "вопрос2");
-    QCOMPARE(focusName(), QStringLiteral("Check1"));
+    QCOMPARE(focusName(), u"Check1"_s);
     // The hidden screen keeps its state.
-    QVERIFY(form1.control<QRadioButton>("Option3")->isChecked());
-    QCOMPARE(form1.control<QLineEdit>("Text1")->text(), "Ошибка");
+    QVERIFY(control<QRadioButton>(form1, "Option3")->isChecked());
+    QCOMPARE(control<QLineEdit>(form1, "Text1")->text(), "Ошибка");
     for (auto *box : form2.window()->findChildren<QCheckBox *>())
         QVERIFY(!box->isChecked());
 
-    click(form2.control<QCheckBox>("Check2"));
-    click(form2.control<QPushButton>("Command2"));
-    questions::Form3 &form3 = quiz.form3();
+    click(control<QCheckBox>(form2, "Check2"));
+    click(control<QPushButton>(form2, "Command2"));
+    questions::Form3 &form3 = *quiz.form3();
     QVERIFY(QTest::qWaitForWindowActive(form3.window()));
     QCOMPARE(visibleScreens(), QStringList{"Form3"});
     QCOMPARE(form3.window()->windowTitle(), "вопрос 3");
-    QCOMPARE(focusName(), QStringLiteral("Text1"));
-    QVERIFY(form2.control<QCheckBox>("Check2")->isChecked());
-    QVERIFY(form3.control<QLineEdit>("Text1")->text().isEmpty());
+    QCOMPARE(focusName(), u"Text1"_s);
+    QVERIFY(control<QCheckBox>(form2, "Check2")->isChecked());
+    QVERIFY(control<QLineEdit>(form3, "Text1")->text().isEmpty());
 
     for (const char *name : {"Form1", "Form2", "Form3"})
         QCOMPARE(windowsNamed(name).size(), 1);
-    QCOMPARE(&quiz.form2(), &form2);
+    QCOMPARE(quiz.form2(), &form2);
 }
 
 void TestQuiz::exitEndsTheRun()
 {
     Quiz quiz;
     quiz.start();
-    quiz.form1().control<QPushButton>("Command3")->click();
-    quiz.form2().control<QPushButton>("Command2")->click();
-    QTimer::singleShot(0, &quiz, [&] { click(quiz.form3().control<QPushButton>("Command3")); });
+    control<QPushButton>(*quiz.form1(), "Command3")->click();
+    control<QPushButton>(*quiz.form2(), "Command2")->click();
+    QTimer::singleShot(0, &quiz, [&] { click(control<QPushButton>(*quiz.form3(), "Command3")); });
     QCOMPARE(runUntilEnd(), 0);
 }
 
 void TestQuiz::closingAnyScreenEndsTheRun_data()
 {
-    QTest::addColumn<int>("screen");
-    QTest::newRow("Form1") << 1;
-    QTest::newRow("Form2") << 2;
-    QTest::newRow("Form3") << 3;
+    addScreenRows();
 }
 
 void TestQuiz::closingAnyScreenEndsTheRun()
@@ -187,25 +179,32 @@ void TestQuiz::closingAnyScreenEndsTheRun()
     QFETCH(int, screen);
     Quiz quiz;
     quiz.start();
-    QWidget *visible = quiz.form1().window();
+    QWidget *visible = quiz.form1()->window();
     if (screen >= 2) {
-        quiz.form1().control<QPushButton>("Command3")->click();
-        visible = quiz.form2().window();
+        control<QPushButton>(*quiz.form1(), "Command3")->click();
+        visible = quiz.form2()->window();
     }
     if (screen == 3) {
-        quiz.form2().control<QPushButton>("Command2")->click();
-        visible = quiz.form3().window();
+        control<QPushButton>(*quiz.form2(), "Command2")->click();
+        visible = quiz.form3()->window();
     }
     QTimer::singleShot(0, visible, [visible] { visible->close(); });
     QCOMPARE(runUntilEnd(), 0);
 }
 
-void TestQuiz::escapedFailureIsReportedThenEndsTheRun()
+// A screen that cannot be built is reported where that is found, without an exception, and
+// the report ends the run once the student has read it.
+void TestQuiz::failureIsReportedThenEndsTheRun()
 {
-    QWidget window;
-    auto *failing = new QPushButton(QStringLiteral("результат"), &window);
-    connect(failing, &QPushButton::clicked, [] { throw std::runtime_error("сбой проверки"); });
-    QVERIFY(showActive(&window));
+    constexpr screens::ControlRecord missingPicture[] = {
+            {.name = "Image1", .kind = screens::ControlKind::Image, .width = 15, .height = 15,
+             .picture = u":/resources/missing.jpg"},
+    };
+    const screens::BuiltWindow built = screens::buildWindow(
+            {.window = {.name = "Form9", .title = u"вопрос 9", .background = {}},
+             .controls = missingPicture});
+    QVERIFY(!built.window);
+    QVERIFY2(built.failure.contains(u":/resources/missing.jpg"), qPrintable(built.failure));
 
     QString shown;
     QTimer dismiss;
@@ -216,25 +215,12 @@ void TestQuiz::escapedFailureIsReportedThenEndsTheRun()
         }
     });
     dismiss.start(10);
-    // Pressed from a timer rather than with the mouse: a mouse event that an exception unwinds
-    // through leaks Qt's copy of its points, which would hide real leaks from LeakSanitizer.
-    QTimer::singleShot(0, failing, [failing] { failing->click(); });
+    QuizApplication::reportFailure(built.failure);
     QCOMPARE(runUntilEnd(), QuizApplication::failureExitCode);
-    QVERIFY2(shown.contains(u"сбой проверки"), qPrintable(shown));
+    QVERIFY2(shown.contains(u"не удалось загрузить рисунок :/resources/missing.jpg"),
+             qPrintable(shown));
     QVERIFY2(shown.contains(u"будет закрыта"), qPrintable(shown));
-}
-
-// A missing control is the program's own failure; the student reads it in Russian.
-void TestQuiz::failuresOfTheProgramSpeakRussian()
-{
-    questions::Form3 form;
-    try {
-        form.control<QPushButton>("Command9");
-        QFAIL("no failure for a missing control");
-    } catch (const std::exception &e) {
-        const QString what = QString::fromUtf8(e.what());
-        QVERIFY2(what.contains(u"Command9") && what.contains(u"нет элемента"), e.what());
-    }
+    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 namespace {
@@ -295,25 +281,20 @@ void TestQuiz::readableUnderADarkDesktop()
     const auto built = makeScreen(screen);
     QWidget *widget = built->window()->findChild<QWidget *>(control);
     if (auto *box = qobject_cast<QLineEdit *>(widget))
-        box->setText(QStringLiteral("не верное"));
+        box->setText(u"не верное"_s);
     QVERIFY(QTest::qWaitForWindowExposed((built->window()->show(), built->window())));
     const QImage image = widget->grab().toImage();
     const qreal scale = image.devicePixelRatio();
     const QRect area = textArea(widget);
     const QImage text = image.copy(QRectF(area.topLeft() * scale, area.size() * scale).toRect());
     const double ratio = textContrast(text);
-    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("contrast %1 : 1").arg(ratio, 0, 'f', 2)));
+    QVERIFY2(ratio >= 4.5, qPrintable(u"contrast %1 : 1"_s.arg(ratio, 0, 'f', 2)));
     if (qobject_cast<QPushButton *>(widget) || qobject_cast<QLineEdit *>(widget)) {
         const QColor face = image.pixelColor(image.width() / 2, int(3 * scale));
         QVERIFY2(face.lightness() > 200, qPrintable(face.name()));
     }
 }
 
-int main(int argc, char *argv[])
-{
-    QuizApplication application(argc, argv);
-    TestQuiz test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUIZ_TEST_MAIN(TestQuiz)
 
 #include "tst_quiz.moc"

@@ -17,11 +17,13 @@
 #include <map>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 using namespace testsupport;
 
 namespace {
 
-const QStringList screenNames{u"Form1"_qs, u"Form2"_qs, u"Form3"_qs};
+const QStringList screenNames{u"Form1"_s, u"Form2"_s, u"Form3"_s};
 
 QList<QWidget *> screenWindows()
 {
@@ -50,22 +52,22 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
 
     Quiz quiz;
     quiz.start();
-    QVERIFY(QTest::qWaitForWindowActive(quiz.form1().window()));
+    QVERIFY(QTest::qWaitForWindowActive(quiz.form1()->window()));
 
     // What each box may hold besides text the student typed into it.
     const std::map<QString, QStringList> ownTexts{
-            {u"Form1.Text1"_qs, {u"Верно"_qs, u"Ошибка"_qs}},
-            {u"Form1.Text2"_qs, {u"208"_qs}},
-            {u"Form2.Text1"_qs, {u"верно"_qs, u"не верно"_qs}},
-            {u"Form3.Text2"_qs, {u"верно"_qs, u"не верное"_qs}},
+            {u"Form1.Text1"_s, {u"Верно"_s, u"Ошибка"_s}},
+            {u"Form1.Text2"_s, {u"208"_s}},
+            {u"Form2.Text1"_s, {u"верно"_s, u"не верно"_s}},
+            {u"Form3.Text2"_s, {u"верно"_s, u"не верное"_s}},
     };
     std::map<QLineEdit *, bool> typedInto;
-    const QString keys = u"0123456789,.-+e абвсм76"_qs;
+    const QString keys = u"0123456789,.-+e абвсм76"_s;
     std::map<QString, int> seen;
 
     for (int event = 0; event < events; ++event) {
         if (auto *modal = QApplication::activeModalWidget()) {
-            ++seen[u"warning"_qs];
+            ++seen[u"warning"_s];
             QTest::keyClick(modal, Qt::Key_Return);
             QTRY_VERIFY(!QApplication::activeModalWidget());
             continue;
@@ -91,7 +93,7 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
             QTest::mouseClick(target, Qt::LeftButton, {},
                               QPoint(target->width() / 2, target->height() / 2));
             if (next) {
-                ++seen[u"move"_qs];
+                ++seen[u"move"_s];
                 QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != window);
             }
             break;
@@ -113,7 +115,7 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
                 if (focusedBox)
                     typedInto[focusedBox] = true;
                 if (next) {
-                    ++seen[u"move"_qs];
+                    ++seen[u"move"_s];
                     QTRY_VERIFY(QApplication::activeWindow()
                                 && QApplication::activeWindow() != window);
                 }
@@ -142,7 +144,7 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
             if (candidate->isVisible())
                 visible << candidate->objectName();
         QVERIFY2(visible.size() == 1 || QApplication::activeModalWidget(),
-                 qPrintable(visible.join(u',') + u" after event "_qs + QString::number(event)));
+                 qPrintable(visible.join(u',') + u" after event "_s + QString::number(event)));
         for (const QString &name : screenNames) {
             int instances = 0;
             for (QWidget *candidate : screenWindows())
@@ -164,15 +166,15 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
                     typedInto[box] = false;
                 QVERIFY2(box->text().isEmpty() || own->second.contains(box->text())
                                  || typedInto[box],
-                         qPrintable(own->first + u" holds "_qs + box->text()));
+                         qPrintable(own->first + u" holds "_s + box->text()));
             }
         }
     }
-    qInfo("%d events: %d moves, %d warnings; the walk ended on %s", events, seen[u"move"_qs],
-          seen[u"warning"_qs],
+    qInfo("%d events: %d moves, %d warnings; the walk ended on %s", events, seen[u"move"_s],
+          seen[u"warning"_s],
           qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                                  : u"no window"_qs));
+                                                  : u"no window"_s));
 }
 
-QTEST_MAIN(TestRandomWalk)
+QUIZ_TEST_MAIN(TestRandomWalk)
 #include "tst_randomwalk.moc"

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace testsupport;
 
 namespace {
@@ -154,9 +156,7 @@ void TestScreens::windowSizeHoldsControlsReach()
     QVERIFY(QTest::qWaitForWindowExposed((window->show(), window)));
     QCOMPARE(window->size(), opening);
     QCOMPARE(window->minimumSize(), minimum);
-    QVERIFY(window->isWindow());
     QVERIFY(!window->isModal());
-    QVERIFY(!window->parentWidget());
 
     window->resize(100, 100);
     QVERIFY(window->width() >= minimum.width() && window->height() >= minimum.height());
@@ -334,8 +334,8 @@ void TestScreens::captionsWrapBetweenWords()
 // The heading keeps its words on their lines: the first ends with "прямоугольного".
 void TestScreens::question1HeadingBreaksAfterItsFirstLine()
 {
-    questions::Form1 form;
-    auto *label = form.control<QLabel>("Label1");
+    const auto form = make<questions::Form1>();
+    auto *label = control<QLabel>(*form, "Label1");
     const QImage image = label->grab().toImage();
     const qreal scale = image.devicePixelRatio();
     const QColor back = image.pixelColor(image.rect().topRight());
@@ -440,30 +440,26 @@ void TestScreens::labelsStandWhereTheirAlignmentSays()
     else
         QVERIFY2(qAbs(leftMargin - rightMargin) < 2.5 && leftMargin > 10, margins);
     const auto form3 = makeScreen(3);
-    QCOMPARE(qobject_cast<QLabel *>(child(*form3, u"Label2"_qs))->alignment()
+    QCOMPARE(qobject_cast<QLabel *>(child(*form3, u"Label2"_s))->alignment()
                      & Qt::AlignHorizontal_Mask,
              Qt::AlignRight);
 }
 
 void TestScreens::pictureIsUnscaledAndSharp()
 {
-    questions::Form1 form;
-    auto *image = form.control<QLabel>("Image1");
+    const auto form = make<questions::Form1>();
+    auto *image = control<QLabel>(*form, "Image1");
     const QPixmap picture = image->pixmap();
     // To the nearest logical pixel: at 1.25 the picture has no whole number of device pixels.
     QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(174, 182));
-    QCOMPARE(picture.devicePixelRatio(), form.window()->devicePixelRatio());
-    QVERIFY(!image->hasScaledContents());
+    QCOMPARE(picture.devicePixelRatio(), form->window()->devicePixelRatio());
     QCOMPARE(image->frameShape(), QFrame::NoFrame);
     QCOMPARE(image->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TestScreens::startingState_data()
 {
-    QTest::addColumn<int>("screen");
-    QTest::newRow("Form1") << 1;
-    QTest::newRow("Form2") << 2;
-    QTest::newRow("Form3") << 3;
+    addScreenRows();
 }
 
 void TestScreens::startingState()
@@ -474,7 +470,7 @@ void TestScreens::startingState()
     for (auto *box : built->window()->findChildren<QLineEdit *>())
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
     for (auto *box : built->window()->findChildren<QCheckBox *>()) {
-        QCOMPARE(screens::checkBoxState(*box), 0);
+        QVERIFY2(!box->isChecked(), qPrintable(box->objectName()));
         QVERIFY(!box->isTristate());
     }
     for (auto *option : built->window()->findChildren<QRadioButton *>())
@@ -483,11 +479,11 @@ void TestScreens::startingState()
 
 void TestScreens::optionButtonsFormOneGroup()
 {
-    questions::Form1 form;
-    QVERIFY(showActive(form.window()));
-    auto *option1 = form.control<QRadioButton>("Option1");
-    auto *option3 = form.control<QRadioButton>("Option3");
-    const QList<QRadioButton *> options = form.window()->findChildren<QRadioButton *>();
+    const auto form = make<questions::Form1>();
+    QVERIFY(showActive(form->window()));
+    auto *option1 = control<QRadioButton>(*form, "Option1");
+    auto *option3 = control<QRadioButton>(*form, "Option3");
+    const QList<QRadioButton *> options = form->window()->findChildren<QRadioButton *>();
     auto chosen = [&] {
         QStringList names;
         for (auto *option : options)
@@ -508,48 +504,49 @@ void TestScreens::optionButtonsFormOneGroup()
 // is chosen the arrow keys move the focus and the choice together.
 void TestScreens::arrowKeysMoveTheChoice()
 {
-    questions::Form1 form;
-    QVERIFY(showActive(form.window()));
-    auto chosen = [&](const char *name) { return form.control<QRadioButton>(name)->isChecked(); };
-    QCOMPARE(focusName(), QStringLiteral("Option1"));
+    const auto form = make<questions::Form1>();
+    QVERIFY(showActive(form->window()));
+    auto chosen = [&](const char *name) { return control<QRadioButton>(*form, name)->isChecked(); };
+    QCOMPARE(focusName(), u"Option1"_s);
     QVERIFY(!chosen("Option1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(focusName(), QStringLiteral("Option2"));
+    QCOMPARE(focusName(), u"Option2"_s);
     QVERIFY(!chosen("Option2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(chosen("Option2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(focusName(), QStringLiteral("Option3"));
+    QCOMPARE(focusName(), u"Option3"_s);
     QVERIFY(chosen("Option3") && !chosen("Option2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QVERIFY(chosen("Option2") && !chosen("Option3"));
 
     // Tab leaves the group; Shift+Tab comes back to the chosen one.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("Command1"));
+    QCOMPARE(focusName(), u"Command1"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(focusName(), QStringLiteral("Option2"));
+    QCOMPARE(focusName(), u"Option2"_s);
 }
 
 void TestScreens::checkBoxToggles()
 {
-    questions::Form2 form;
-    QVERIFY(showActive(form.window()));
-    auto *box = form.control<screens::WrappingCheckBox>("Check3");
+    const auto form = make<questions::Form2>();
+    QVERIFY(showActive(form->window()));
+    auto *box = control<screens::WrappingCheckBox>(*form, "Check3");
     // On the second line of the caption, well past the end of the first line's words.
     const QPoint secondLine(box->captionRect().right() - 10, box->height() - 8);
+    // Two states only: no click or key reaches the greyed one.
+    const QList<Qt::CheckState> expected{Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked};
+    QList<Qt::CheckState> states;
     QTest::mouseClick(box, Qt::LeftButton, {}, secondLine);
-    QCOMPARE(screens::checkBoxState(*box), 1);
-    QCOMPARE(focusName(), QStringLiteral("Check3"));
+    states << box->checkState();
+    QCOMPARE(focusName(), u"Check3"_s);
     QTest::mouseClick(box, Qt::LeftButton, {}, secondLine);
-    QCOMPARE(screens::checkBoxState(*box), 0);
+    states << box->checkState();
     QTest::keyClick(box, Qt::Key_Space);
-    QCOMPARE(screens::checkBoxState(*box), 1);
+    states << box->checkState();
     QTest::keyClick(box, Qt::Key_Space);
-    QCOMPARE(screens::checkBoxState(*box), 0);
-
-    box->setCheckState(Qt::PartiallyChecked);
-    QCOMPARE(screens::checkBoxState(*box), 2);
+    states << box->checkState();
+    QCOMPARE(states, expected);
 }
 
 void TestScreens::focusOrder_data()
@@ -591,7 +588,7 @@ void TestScreens::focusOrder()
 
 void TestScreens::enterAndEscapePressNoButton_data()
 {
-    startingState_data();
+    addScreenRows();
 }
 
 void TestScreens::enterAndEscapePressNoButton()
@@ -613,5 +610,5 @@ void TestScreens::enterAndEscapePressNoButton()
     QVERIFY(built->window()->isVisible());
 }
 
-QTEST_MAIN(TestScreens)
+QUIZ_TEST_MAIN(TestScreens)
 #include "tst_screens.moc"

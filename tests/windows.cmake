@@ -12,4 +12,4 @@ set_tests_properties(e2e_wine_student_run PROPERTIES LABELS e2e TIMEOUT 600 RUN_
 add_test(NAME windows_executable_resources
     COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/test_windows_resources.py
             ${PROJECT_BINARY_DIR}/resources $<TARGET_FILE:geometry-quiz>)
-set_tests_properties(windows_executable_resources PROPERTIES TIMEOUT 300)
+set_tests_properties(windows_executable_resources PROPERTIES LABELS packaging TIMEOUT 300)

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
+// fontconfig: the program's own configuration, and the way back to the system's.
+#include "fontconfiguration.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <fontconfig/fontconfig.h>
+
+namespace screens {
+
+namespace {
+
+// The system's and the user's rules for how text is rendered (antialiasing, hinting, subpixel
+// order), without the rules that choose among installed fonts.
+QStringList renderingRules(FcConfig *config)
+{
+    FcChar8 *systemFile = FcConfigGetFilename(config, nullptr);
+    if (!systemFile)
+        return {};
+    const QDir rules(QFileInfo(QString::fromLocal8Bit(reinterpret_cast<char *>(systemFile)))
+                             .dir()
+                             .filePath(QStringLiteral("conf.d")));
+    FcStrFree(systemFile);
+    // The names alone, matched by hand: name filters would bring in the regular-expression
+    // engine.
+    QStringList files;
+    for (QDirIterator entries(rules.path(), QDir::Files | QDir::NoDotAndDotDot);
+         entries.hasNext();) {
+        const QString name = entries.nextFileInfo().fileName();
+        // Debian's rules for scaling bitmap faces cannot touch the quiz's outline faces,
+        // yet fontconfig would weigh them at every font the screens ask for.
+        const bool rendering = (name.startsWith(u"10-") || name.startsWith(u"11-"))
+                && name.endsWith(u".conf") && name != u"10-scale-bitmap-fonts.conf";
+        if (rendering || name == u"50-user.conf" || name == u"51-local.conf")
+            files << rules.filePath(name);
+    }
+    files.sort(); // in the order fontconfig itself reads them
+    return files;
+}
+
+} // namespace
+
+// Made current before Qt starts, this configuration spares reading the system's dozens of
+// configuration files and listing every installed font. A configuration the user chose with
+// FONTCONFIG_FILE or FONTCONFIG_PATH is left as it is.
+void useOwnFontConfiguration()
+{
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")
+        || qEnvironmentVariableIsSet("FONTCONFIG_PATH"))
+        return;
+    FcConfig *config = FcConfigCreate();
+    if (!config)
+        return;
+    const auto cache = reinterpret_cast<const FcChar8 *>(
+            "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>");
+    bool ok = FcConfigParseAndLoadFromMemory(config, cache, FcFalse);
+    for (const QString &file : renderingRules(config))
+        ok = ok
+                && FcConfigParseAndLoad(
+                        config,
+                        reinterpret_cast<const FcChar8 *>(QFile::encodeName(file).constData()),
+                        FcFalse);
+    if (ok)
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
+
+void useSystemFontConfiguration()
+{
+    if (FcConfig *system = FcInitLoadConfigAndFonts()) {
+        FcConfigSetCurrent(system);
+        FcConfigDestroy(system);
+    }
+}
+
+} // namespace screens
