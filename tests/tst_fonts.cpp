@@ -91,7 +91,8 @@ void TestFonts::typedTextIsDrawn()
 }
 
 namespace {
-// Whether fontconfig's configuration of the system gives the very faces the program carries.
+// Whether every face that the system's configuration lists under the program's families and
+// styles is one the program carries: Qt may pick any of them.
 bool systemHasTheProgramsFaces()
 {
     const struct { const char *pattern, *resource; } faces[] = {
@@ -100,27 +101,26 @@ bool systemHasTheProgramsFaces()
         {"Liberation Serif:style=Bold Italic", "LiberationSerif-BoldItalic"},
         {"Liberation Sans:style=Regular", "LiberationSans-Regular"},
     };
+    bool same = true;
     for (const auto &face : faces) {
-        FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(face.pattern));
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result;
-        FcPattern *match = FcFontMatch(nullptr, pattern, &result);
-        FcChar8 *file = nullptr;
-        QByteArray system;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            QFile installed(QFile::decodeName(reinterpret_cast<const char *>(file)));
-            if (installed.open(QIODevice::ReadOnly))
-                system = installed.readAll();
-        }
-        if (match)
-            FcPatternDestroy(match);
-        FcPatternDestroy(pattern);
         QFile own(u":/fonts/%1.ttf"_s.arg(QLatin1StringView(face.resource)));
-        if (!own.open(QIODevice::ReadOnly) || own.readAll() != system)
-            return false;
+        const QByteArray ownData = own.open(QIODevice::ReadOnly) ? own.readAll() : QByteArray();
+        FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(face.pattern));
+        FcObjectSet *fileOnly = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet *listed = FcFontList(nullptr, pattern, fileOnly);
+        for (int i = 0; listed && i < listed->nfont; ++i) {
+            FcChar8 *file = nullptr;
+            if (FcPatternGetString(listed->fonts[i], FC_FILE, 0, &file) != FcResultMatch)
+                continue;
+            QFile installed(QFile::decodeName(reinterpret_cast<const char *>(file)));
+            same = same && installed.open(QIODevice::ReadOnly) && installed.readAll() == ownData;
+        }
+        if (listed)
+            FcFontSetDestroy(listed);
+        FcObjectSetDestroy(fileOnly);
+        FcPatternDestroy(pattern);
     }
-    return true;
+    return same;
 }
 } // namespace
 

@@ -17,7 +17,7 @@ class Timeout(AssertionError):
     pass
 
 
-def wait_until(predicate, what, timeout=15.0):
+def wait_until(predicate, what, timeout=30.0):
     """Polls predicate until it returns a true value; fails with `what` after `timeout` seconds."""
     deadline = time.monotonic() + timeout
     while True:
@@ -85,17 +85,21 @@ class Desktop:
         return out.split()
 
     def window(self, title):
-        """The visible window titled `title`, once it is active and the window manager has
-        placed it."""
+        """The visible window titled `title`, once it is active, holds the keyboard focus and
+        stands where the window manager has placed it."""
         window = wait_until(lambda: (self.visible_windows(title) or [None])[0],
                             f"a visible window titled {title!r}")
         wait_until(lambda: self.xdotool("getactivewindow", check=False).strip() == window,
                    f"{title!r} to become active")
-        last = [None]
+        # Keys go where the X input focus is, which the window manager moves after activating.
+        wait_until(lambda: self.xdotool("getwindowfocus", check=False).strip() == window,
+                   f"{title!r} to hold the keyboard focus")
+        polls = [None]
 
         def settled():
-            now, last[0] = self.origin(window), self.origin(window)
-            return now == last[0]
+            # The same corner in two polls in a row, 50 ms apart.
+            polls.append(self.origin(window))
+            return polls[-1] == polls[-2]
 
         wait_until(settled, f"{title!r} to settle")
         return window
