@@ -174,6 +174,21 @@ class NoSessionBus(unittest.TestCase):
         self.assertEqual(left, [])
 
 
+class NoDisplay(unittest.TestCase):
+    """Started where no window can be shown (over SSH, from a service), the program says so."""
+
+    def test_says_it_needs_a_graphical_session(self):
+        env = {name: value for name, value in os.environ.items()
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="quiz-xdg-")
+        self.addCleanup(shutil.rmtree, env["XDG_RUNTIME_DIR"], True)
+        done = subprocess.run([EXECUTABLE], env=env, capture_output=True, text=True, timeout=30)
+        # A plain exit code, not a signal (an abort would be -6, or 134 from a shell).
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn("нужен графический сеанс", done.stderr)
+        self.assertNotIn("Reinstalling the application", done.stderr)
+
+
 if __name__ == "__main__":
     EXECUTABLE = sys.argv.pop(1)
     unittest.main(verbosity=2)

@@ -31,7 +31,7 @@ class DebianPackage(unittest.TestCase):
         shutil.copytree(SOURCE, tree, ignore=shutil.ignore_patterns(
             ".git", "build", "build-*", "dist", "__pycache__"))
         env = dict(os.environ, DEB_BUILD_OPTIONS=f"parallel={os.cpu_count()}")
-        cls.build = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=env,
+        cls.build = subprocess.run(["dpkg-buildpackage", "-us", "-uc"], cwd=tree, env=env,
                                    capture_output=True, text=True)
         debs = glob.glob(os.path.join(cls.scratch, f"geometry-quiz_{VERSION}_*.deb"))
         cls.deb = debs[0] if len(debs) == 1 else None
@@ -59,9 +59,20 @@ class DebianPackage(unittest.TestCase):
         for needed in ("qt6-translations-l10n", "qt6-qpa-plugins", "libqt6widgets6"):
             self.assertIn(needed, depends)
         self.assertNotIn("fonts-", depends)  # the program carries its own faces
+        fonts = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "fonts-liberation2"],
+                               check=True, capture_output=True, text=True).stdout
+        self.assertEqual(self.field("Built-Using"), f"fonts-liberation2 (= {fonts})")
+        # A Wayland session gets a native window rather than XWayland's.
+        self.assertIn("qt6-wayland", self.field("Recommends"))
+
+    def test_unit_tests_ran_in_the_build(self):
+        self.assertRegex(self.build.stdout, r"100% tests passed, 0 tests failed out of \d+")
+        self.assertIn("Label Time Summary:\nunit", self.build.stdout)
 
     def test_lintian_finds_no_error_or_warning(self):
+        # The .changes of a full build names the source package and the binary one.
         changes = glob.glob(os.path.join(self.scratch, "*.changes"))
+        self.assertTrue(glob.glob(os.path.join(self.scratch, "*.dsc")))
         checked = subprocess.run(["lintian", "--fail-on", "error,warning", *changes],
                                  capture_output=True, text=True)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
@@ -70,10 +81,10 @@ class DebianPackage(unittest.TestCase):
         for relative in ["usr/bin/geometry-quiz",
                          f"usr/share/applications/{APP_ID}.desktop",
                          f"usr/share/metainfo/{APP_ID}.metainfo.xml",
-                         "usr/share/man/man6/geometry-quiz.6.gz",
-                         "usr/share/man/ru/man6/geometry-quiz.6.gz",
+                         "usr/share/man/man1/geometry-quiz.1.gz",
+                         "usr/share/man/ru/man1/geometry-quiz.1.gz",
                          "usr/share/doc/geometry-quiz/copyright",
-                         "usr/share/doc/geometry-quiz/LICENSE.fonts-liberation.gz"] + \
+                         "usr/share/doc/geometry-quiz/LICENSE.fonts-liberation"] + \
                 [f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (16, 32, 48, 64, 128, 256)]:
             self.assertTrue(os.path.isfile(os.path.join(self.root, relative)), relative)
         desktop = os.path.join(self.root, f"usr/share/applications/{APP_ID}.desktop")

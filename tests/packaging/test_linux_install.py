@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
 BUILD = APP_ID = VERSION = None
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
@@ -22,8 +23,8 @@ def installed_files():
             f"share/applications/{APP_ID}.desktop",
             f"share/metainfo/{APP_ID}.metainfo.xml"] + \
         [f"share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES] + \
-        ["share/doc/geometry-quiz/LICENSE.fonts-liberation", "share/man/man6/geometry-quiz.6",
-         "share/man/ru/man6/geometry-quiz.6"]
+        ["share/doc/geometry-quiz/LICENSE.fonts-liberation", "share/man/man1/geometry-quiz.1",
+         "share/man/ru/man1/geometry-quiz.1"]
 
 
 def png_size(path):
@@ -74,6 +75,23 @@ class LinuxInstall(unittest.TestCase):
                 text = f.read()
             self.assertIn(f'<release version="{VERSION}"', text)
             self.assertIn(f"<id>{APP_ID}</id>", text)
+            self.assert_russian_throughout(metainfo)
+
+            with open(desktop, encoding="utf-8") as f:
+                entry = dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
+            # Docks tie the window (WM_CLASS geometry-quiz on X11) to this entry by it.
+            self.assertEqual(entry.get("StartupWMClass"), "geometry-quiz")
+
+    def assert_russian_throughout(self, metainfo):
+        """Every text a software centre shows has its Russian copy."""
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        root = ElementTree.parse(metainfo).getroot()
+        for parent in [root, *root.iter("description"), *root.iter("screenshot")]:
+            for tag in ("name", "summary", "p", "caption"):
+                texts = [e for e in parent.findall(tag)]
+                english = [e for e in texts if lang not in e.attrib]
+                russian = [e for e in texts if e.attrib.get(lang) == "ru"]
+                self.assertEqual(len(russian), len(english), f"{parent.tag}/{tag}")
 
 
 if __name__ == "__main__":
