@@ -13,3 +13,8 @@ add_test(NAME windows_executable_resources
     COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/test_windows_resources.py
             ${PROJECT_BINARY_DIR}/resources $<TARGET_FILE:geometry-quiz>)
 set_tests_properties(windows_executable_resources PROPERTIES LABELS packaging TIMEOUT 300)
+
+add_test(NAME windows_zip
+    COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/test_windows_zip.py
+            ${PROJECT_SOURCE_DIR}/dist ${PROJECT_VERSION})
+set_tests_properties(windows_zip PROPERTIES LABELS packaging TIMEOUT 120)

@@ -19,7 +19,8 @@ import unittest
 RESOURCES = None
 EXECUTABLE = None
 WINDRES = "x86_64-w64-mingw32-windres"
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+TERMINAL_SERVER_AWARE = 0x8000  # IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE
 
 
 def compile_rc(rc_path):
@@ -191,9 +192,28 @@ def entry_problems(entries):
     return problems
 
 
+def manifest_problems(resources):
+    """Windows 10 and 11 supported, per-monitor-v2 DPI awareness, no elevation."""
+    if (RT_MANIFEST, 1) not in resources:
+        return ["no manifest resource 1"]
+    from xml.etree import ElementTree
+    root = ElementTree.fromstring(resources[(RT_MANIFEST, 1)][1])
+    find = lambda name: [e for e in root.iter() if e.tag.endswith("}" + name)]  # noqa: E731
+    problems = []
+    if [e.get("Id") for e in find("supportedOS")] != ["{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"]:
+        problems.append("supportedOS is not Windows 10 and 11")
+    if [e.text for e in find("dpiAwareness")] != ["PerMonitorV2"]:
+        problems.append("dpiAwareness is not PerMonitorV2")
+    if [e.text for e in find("dpiAware")] != ["true/pm"]:
+        problems.append("dpiAware is not true/pm")
+    if [e.get("level") for e in find("requestedExecutionLevel")] != ["asInvoker"]:
+        problems.append("the execution level is not asInvoker")
+    return problems
+
+
 def problems_of(rc_path):
     resources = parse_res(compile_rc(rc_path))
-    return version_problems(resources) + icon_problems(resources)
+    return version_problems(resources) + icon_problems(resources) + manifest_problems(resources)
 
 
 def write_ico(path, entries):
@@ -220,7 +240,12 @@ class WindowsResources(unittest.TestCase):
         if not EXECUTABLE:
             self.skipTest("no executable given")
         resources = parse_pe(EXECUTABLE)
-        self.assertEqual(version_problems(resources) + icon_problems(resources), [])
+        self.assertEqual(version_problems(resources) + icon_problems(resources)
+                         + manifest_problems(resources), [])
+        import pefile
+        pe = pefile.PE(EXECUTABLE, fast_load=True)
+        self.assertTrue(pe.OPTIONAL_HEADER.DllCharacteristics & TERMINAL_SERVER_AWARE,
+                        "not marked terminal-server aware")
 
     def test_compiled_resources_carry_version_and_icon(self):
         self.assertEqual(problems_of(os.path.join(RESOURCES, "geometry-quiz.rc")), [])
@@ -244,11 +269,18 @@ class WindowsResources(unittest.TestCase):
             "a DLL": ("FILETYPE        0x1L", "FILETYPE        0x2L"),
             "a debug flag": ("FILEFLAGS       0x0L", "FILEFLAGS       0x1L"),
             "a 32-bit icon": ('"icons/geometry-quiz.ico"', '"bad.ico"'),
+            "a DPI-unaware manifest": ('"geometry-quiz.manifest"', '"unaware.manifest"'),
         }
         for fault, (good, bad) in faults.items():
             with self.subTest(fault=fault), tempfile.TemporaryDirectory() as scratch:
                 self.assertIn(good, source)
                 shutil.copytree(os.path.join(RESOURCES, "icons"), os.path.join(scratch, "icons"))
+                with open(os.path.join(RESOURCES, "geometry-quiz.manifest"), encoding="utf-8") as f:
+                    manifest = f.read()
+                for name, text in (("geometry-quiz.manifest", manifest),
+                                   ("unaware.manifest", manifest.replace("PerMonitorV2", "unaware"))):
+                    with open(os.path.join(scratch, name), "w", encoding="utf-8") as f:
+                        f.write(text)
                 write_ico(os.path.join(scratch, "bad.ico"), [(32, 1), (32, 32), (16, 4)])
                 rc = os.path.join(scratch, "geometry-quiz.rc")
                 with open(rc, "w", encoding="utf-8") as f:

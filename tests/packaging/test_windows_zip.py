@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""What a teacher unpacks from the Windows zip: a README every Notepad shows, the licences of
+everything inside, and where the corresponding source is.
+
+Usage: test_windows_zip.py DIST_DIR VERSION
+"""
+
+import os
+import sys
+import tarfile
+import unittest
+import zipfile
+
+DIST = VERSION = None
+
+
+class WindowsZip(unittest.TestCase):
+    def setUp(self):
+        self.name = f"geometry-quiz-{VERSION}-windows-x86_64"
+        self.zip = zipfile.ZipFile(os.path.join(DIST, self.name + ".zip"))
+        self.addCleanup(self.zip.close)
+
+    def read(self, member):
+        return self.zip.read(f"{self.name}/{member}")
+
+    def test_contents(self):
+        self.assertEqual(sorted(n.split("/", 1)[1] for n in self.zip.namelist() if "/" in n
+                                and not n.endswith("/")),
+                         ["LICENSE.Qt.txt", "LICENSE.fonts-liberation.txt",
+                          "LICENSE.third-party.txt", "LICENSE.txt", "README.txt",
+                          "geometry-quiz.exe"])
+
+    def test_readme_is_for_every_notepad(self):
+        data = self.read("README.txt")
+        self.assertTrue(data.startswith(b"\xef\xbb\xbf"), "no byte-order mark")
+        self.assertEqual(data.count(b"\n"), data.count(b"\r\n"), "not CRLF throughout")
+        text = data.decode("utf-8-sig")
+        for needed in (VERSION, "1809", "64-разрядная", "«Подробнее»",
+                       "«Выполнить в любом случае»", f"geometry-quiz-{VERSION}-source.tar.gz",
+                       "qt6-base 6."):
+            self.assertIn(needed, text)
+
+    def test_licences_of_everything_linked_in(self):
+        third_party = self.read("LICENSE.third-party.txt").decode("utf-8")
+        for part in ("Freetype", "LibJPEG", "LibPNG", "zlib", "PCRE2", "HarfBuzz",
+                     "Conversion Routines for IEEE Doubles", "winpthreads", "libstdc++.a"):
+            self.assertIn(part, third_party)
+        qt = self.read("LICENSE.Qt.txt").decode("utf-8")
+        self.assertIn("GNU LESSER GENERAL PUBLIC LICENSE", qt)
+        self.assertIn("-static", qt)  # the options Qt was configured with
+
+    def test_source_archive_lies_beside_the_zip(self):
+        with tarfile.open(os.path.join(DIST, f"geometry-quiz-{VERSION}-source.tar.gz")) as tar:
+            names = tar.getnames()
+        top = f"geometry-quiz-{VERSION}"
+        for needed in ("CMakeLists.txt", "scripts/windows-qt.sh", "questions/form1.cpp",
+                       "LICENSE"):
+            self.assertIn(f"{top}/{needed}", names)
+        self.assertFalse([n for n in names if n.startswith((f"{top}/build", f"{top}/.git",
+                                                            f"{top}/dist"))])
+
+
+if __name__ == "__main__":
+    DIST, VERSION = sys.argv[1:3]
+    del sys.argv[1:3]
+    unittest.main(verbosity=2)

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""The notices of the third-party code linked into geometry-quiz.exe, on standard output.
+
+Usage: third_party_notices.py LINK_MAP QT_NOTES_DIR
+
+What was linked is read from the linker's map, not assumed: each object taken from Qt's
+archives is traced to the third-party folder its source lies in or includes, using Qt's own
+attribution files (qt_attribution.json) for the name, copyright and licence text. The MinGW-w64
+runtime and GCC's runtime libraries, linked in statically, follow with their Debian copyright
+files.
+"""
+
+import json
+import os
+import re
+import sys
+
+# Qt's bundled libraries, archived apart, and the folders they are built from.
+BUNDLED = {"Freetype": "freetype", "Harfbuzz": "harfbuzz-ng", "Libpng": "libpng",
+           "Libjpeg": "libjpeg", "Pcre2": "pcre2", "ZLIB": "zlib"}
+QT_ARCHIVE = re.compile(r"lib(?:Qt6\w+|q\w+)\.a\(([^()]+)\.obj\)")
+BUNDLED_ARCHIVE = re.compile(r"libQt6Bundled(\w+)\.a\(")
+# The runtime archives and the Debian packages whose copyright files cover them.
+RUNTIME = {"libpthread.a": "mingw-w64-x86-64-dev", "libmingwex.a": "mingw-w64-x86-64-dev",
+           "libmingw32.a": "mingw-w64-x86-64-dev", "libstdc++.a": "gcc-mingw-w64-base",
+           "libgcc.a": "gcc-mingw-w64-base", "libgcc_eh.a": "gcc-mingw-w64-base"}
+
+
+def linked(map_path):
+    with open(map_path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    sources = {m.group(1) for m in QT_ARCHIVE.finditer(text)}
+    bundled = {m.group(1) for m in BUNDLED_ARCHIVE.finditer(text)}
+    runtime = {name for name in RUNTIME if "/" + name + "(" in text}
+    return sources, bundled, runtime
+
+
+def folders_of(sources, bundled, notes):
+    """The third-party folders that the linked objects come from."""
+    owner = {}  # source file name -> its third-party folder
+    with open(os.path.join(notes, "third-party-sources.txt"), encoding="utf-8") as f:
+        for line in f:
+            folder, name = line.split()
+            owner.setdefault(name, folder)
+    includes = {}  # Qt source -> folders or third-party files it includes
+    with open(os.path.join(notes, "third-party-includes.txt"), encoding="utf-8") as f:
+        for line in f:
+            source, included = line.split()
+            includes.setdefault(source, set()).add(included)
+    folders = {"src/3rdparty/" + BUNDLED[b] for b in bundled if b in BUNDLED}
+    for source in sources:
+        if source in owner:
+            folders.add(owner[source])
+        for included in includes.get(source, ()):
+            folders.add(included if included.startswith("src/3rdparty/") else owner.get(included))
+    return sorted(f for f in folders if f)
+
+
+def attribution_notices(folder, notes):
+    directory = os.path.join(notes, "attributions", folder)
+    path = os.path.join(directory, "qt_attribution.json")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        entries = json.loads(f.read(), strict=False)  # some hold tabs inside strings
+    notices = []
+    for entry in entries if isinstance(entries, list) else [entries]:
+        files = entry.get("LicenseFile", "").split() + entry.get("LicenseFiles", [])
+        texts = []
+        for name in files:
+            licence = os.path.join(directory, name)
+            if os.path.exists(licence):
+                with open(licence, encoding="utf-8", errors="replace") as f:
+                    texts.append(f.read().strip())
+        notices.append((entry.get("Name", folder), entry.get("Version", ""),
+                        entry.get("Copyright", "").strip(), entry.get("License", ""),
+                        "\n\n".join(texts)))
+    return notices
+
+
+def main():
+    map_path, notes = sys.argv[1:3]
+    sources, bundled, runtime = linked(map_path)
+    out = ["Third-party code in geometry-quiz.exe", "=" * 37, "",
+           "geometry-quiz.exe is linked statically with the following code, besides Qt itself",
+           "(LICENSE.Qt.txt). Each part is listed with its copyright and licence.", ""]
+    for folder in folders_of(sources, bundled, notes):
+        for name, version, copyright, licence, text in attribution_notices(folder, notes):
+            out += ["-" * 78, f"{name} {version}".strip(), f"Licence: {licence}", "",
+                    copyright, "", text, ""]
+    for package in sorted({RUNTIME[name] for name in runtime}):
+        with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as f:
+            text = f.read().strip()
+        archives = ", ".join(sorted(n for n in runtime if RUNTIME[n] == package))
+        out += ["-" * 78, f"Runtime libraries ({archives}), from Debian's {package}", "",
+                text, ""]
+    sys.stdout.write("\r\n".join("\n".join(out).split("\n")) + "\r\n")
+
+
+if __name__ == "__main__":
+    main()
