@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -183,22 +184,23 @@ QSize toPixels(TwipsSize size)
 
 BuiltWindow buildWindow(const ScreenDescription &screen)
 {
-    auto window = std::make_unique<ScreenWindow>(toColor(screen.window.background));
+    auto window = std::make_unique<ScreenWindow>(toColor(screen.window.background),
+                                                 toPixels(reachWithMargin(screen.controls)));
     window->setObjectName(toQString(screen.window.name));
     window->setWindowTitle(screen.window.title.toString());
     window->resize(toPixels(openingClientSize(screen)));
-    window->setMinimumSize(toPixels(controlsReach(screen.controls)));
+    QWidget *client = window->clientArea();
     // Controls take their parent's font when created, and a text box lays out its text right
     // away: giving the window the text boxes' font spares loading the default font for nothing.
     const auto textBox = std::find_if(screen.controls.begin(), screen.controls.end(),
                                       [](const ControlRecord &c) { return c.kind == ControlKind::TextBox; });
     if (textBox != screen.controls.end())
-        window->setFont(fontFor(textBox->font, TextUse::Typed));
+        client->setFont(fontFor(textBox->font, TextUse::Typed));
 
     BuiltWindow built;
     built.controls.reserve(screen.controls.size());
     for (const ControlRecord &record : screen.controls) {
-        QWidget *control = createControl(record, window.get());
+        QWidget *control = createControl(record, client);
         if (!control) {
             built.failure = u"не удалось загрузить рисунок "_s + record.picture.toString();
             built.controls.clear();
@@ -214,6 +216,7 @@ BuiltWindow buildWindow(const ScreenDescription &screen)
         built.controls.push_back(control);
     }
     setFocusOrder(screen, built.controls);
+    window->layout()->activate(); // so that it can be drawn before it is first shown
     built.window = std::move(window);
     return built;
 }

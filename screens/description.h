@@ -99,10 +99,21 @@ constexpr TwipsSize controlsReach(std::span<const ControlRecord> controls)
     return reach;
 }
 
-// The size a window opens at: the design size, grown where the controls reach further.
+// Beyond the controls' reach, at the right and at the bottom, every screen keeps the margin
+// that its designs keep at the left.
+constexpr int marginBeyondReach = 360;
+
+constexpr TwipsSize reachWithMargin(std::span<const ControlRecord> controls)
+{
+    const TwipsSize reach = controlsReach(controls);
+    return {reach.width + marginBeyondReach, reach.height + marginBeyondReach};
+}
+
+// The size a window opens at where the screen has room: the design size, grown where the
+// controls and their margin reach further.
 constexpr TwipsSize openingClientSize(const ScreenDescription &screen)
 {
-    const TwipsSize reach = controlsReach(screen.controls);
+    const TwipsSize reach = reachWithMargin(screen.controls);
     return {std::max(reach.width, screen.window.designWidth),
             std::max(reach.height, screen.window.designHeight)};
 }

@@ -20,6 +20,8 @@ public:
     ~Screen() override;
 
     QWidget *window() const { return m_window.get(); }
+    // Where the controls stand, inside the window (it scrolls where the window is smaller).
+    QWidget *clientArea() const;
 
     // Visible, in front and active, not modal and with no owner window.
     void show();

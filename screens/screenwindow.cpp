@@ -5,6 +5,11 @@
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace screens {
 
@@ -15,14 +20,61 @@ QAccessibleInterface *accessibleScreenWindow(const QString &className, QObject *
     return nullptr;
 }
 
-ScreenWindow::ScreenWindow(QColor background) : m_background(background)
+ClientArea::ClientArea(QColor background) : m_background(background)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ScreenWindow::paintEvent(QPaintEvent *event)
+void ClientArea::paintEvent(QPaintEvent *event)
 {
     QPainter(this).fillRect(event->rect(), m_background);
+}
+
+ScreenWindow::ScreenWindow(QColor background, QSize clientSize)
+    : m_scroll(new QScrollArea(this)), m_client(new ClientArea(background))
+{
+    m_client->setMinimumSize(clientSize);
+    setMinimumSize(clientSize);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes from the last control to the first
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true); // the background fills a window larger than the reach
+    m_scroll->setWidget(m_client);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+}
+
+void ScreenWindow::fitInto(QSize room)
+{
+    const QSize whole = m_client->minimumSize();
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+        resize(size().boundedTo(room));
+        return;
+    }
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setMinimumSize(whole.boundedTo(room / 2));
+    // Room for the one scroll bar, so that scrolling one way does not need the other.
+    QSize wanted = size();
+    if (whole.height() > room.height())
+        wanted.setWidth(qMax(wanted.width(),
+                             whole.width() + m_scroll->verticalScrollBar()->sizeHint().width()));
+    if (whole.width() > room.width())
+        wanted.setHeight(qMax(wanted.height(),
+                              whole.height() + m_scroll->horizontalScrollBar()->sizeHint().height()));
+    resize(wanted.boundedTo(room));
+}
+
+void ScreenWindow::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        // Before the window is mapped its frame is unknown: allow for a title bar.
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        fitInto(screen()->availableSize() - QSize(0, 2 * titleBar));
+    }
+    QWidget::showEvent(event);
 }
 
 } // namespace screens

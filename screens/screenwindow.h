@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QScrollArea>
+#include <QSize>
 #include <QWidget>
 
 QT_BEGIN_NAMESPACE
@@ -11,19 +13,45 @@ QT_END_NAMESPACE
 
 namespace screens {
 
-// A question screen's top-level window. It paints its own background rather than setting the
-// palette, so that push buttons and text boxes keep the system's colours instead of inheriting it.
-class ScreenWindow : public QWidget
+// The client area of a question screen, where its controls stand. It paints its own background
+// rather than setting the palette, so that push buttons and text boxes keep the system's
+// colours instead of inheriting it.
+class ClientArea : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ScreenWindow(QColor background);
+    explicit ClientArea(QColor background);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_background;
+};
+
+// A question screen's top-level window. Its client area scrolls where the window is smaller
+// than the controls' reach, as on a short screen: every control stays within reach of the
+// mouse, and Tab scrolls the focused one into view. Where it fits, no scroll bar shows.
+class ScreenWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // \a clientSize: the smallest client area that shows every control whole, with a margin.
+    ScreenWindow(QColor background, QSize clientSize);
+
+    ClientArea *clientArea() const { return m_client; }
+
+    // No larger than \a room. Where the whole client area does not fit, it scrolls, and the
+    // window may be made smaller still; where it fits, the window holds it whole, as designed.
+    void fitInto(QSize room);
+
+protected:
+    // Fitted into the available area of the screen it opens on.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QScrollArea *m_scroll;
+    ClientArea *m_client;
 };
 
 // For QAccessible::installFactory: a plain QWidget reads as a "filler" to screen readers; a

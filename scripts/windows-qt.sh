@@ -23,30 +23,12 @@ for package in "${packages[@]}"; do
     [[ "$status" == installed ]] || missing+=("$package")
 done
 
-# Debian's source packages: a deb-src entry made from the machine's own Debian entry.
-sources_list=/etc/apt/sources.list.d/geometry-quiz-src.sources
-if [[ ! -e "$sources_list" ]] && ! grep -rqs '^\(Types:.*deb-src\|deb-src \)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    own=/etc/apt/sources.list.d/debian.sources
-    if [[ -r "$own" ]]; then
-        sed 's/^Types:.*/Types: deb-src/' "$own" | "${sudo[@]}" tee "$sources_list" >/dev/null
-    elif [[ -r /etc/apt/sources.list ]]; then
-        grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
-            | "${sudo[@]}" tee /etc/apt/sources.list.d/geometry-quiz-src.list >/dev/null
-    else
-        echo "windows-qt.sh: no Debian sources entry to derive a deb-src entry from" >&2
-        exit 1
-    fi
-    updated=no
-else
-    updated=yes
-fi
-if [[ ${#missing[@]} -gt 0 || $updated == no ]]; then
-    "${sudo[@]}" apt-get update -qq >&2
-fi
 if [[ ${#missing[@]} -gt 0 ]]; then
+    "${sudo[@]}" apt-get update -qq >&2
     echo "Installing: ${missing[*]}" >&2
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 fi
+scripts/deb-src.sh
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 

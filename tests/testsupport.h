@@ -37,7 +37,7 @@ std::unique_ptr<screens::Screen> makeScreen(int number);
 template<typename Control = QWidget>
 Control *control(const screens::Screen &screen, const QString &name)
 {
-    auto *found = screen.window()->findChild<Control *>(name, Qt::FindDirectChildrenOnly);
+    auto *found = screen.clientArea()->findChild<Control *>(name, Qt::FindDirectChildrenOnly);
     if (!found)
         qFatal("no control %s of that class on %s", qPrintable(name),
                qPrintable(screen.window()->objectName()));

@@ -85,8 +85,14 @@ void TestAccessibility::rolesAndNames()
     QVERIFY(accessible);
     QCOMPARE(int(accessible->role()), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(accessible->parent()->text(QAccessible::Name), built->window()->windowTitle());
-    QCOMPARE(accessible->parent()->role(), QAccessible::Window);
+    // Between the control and its window stand only the unnamed parts of the scrolling area.
+    QAccessibleInterface *window = accessible->parent();
+    while (window && window->role() != QAccessible::Window) {
+        QVERIFY2(window->text(QAccessible::Name).isEmpty(), qPrintable(window->text(QAccessible::Name)));
+        window = window->parent();
+    }
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), built->window()->windowTitle());
 }
 
 void TestAccessibility::verdictIsReadAsTheBoxValue()

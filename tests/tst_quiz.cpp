@@ -263,7 +263,7 @@ void TestQuiz::readableUnderADarkDesktop_data()
     for (int screen : {1, 2, 3}) {
         const auto built = makeScreen(screen);
         for (QWidget *control :
-             built->window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+             built->clientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (control->objectName() != u"Image1")
                 QTest::addRow("Form%d.%s", screen, qPrintable(control->objectName()))
                         << screen << control->objectName();

@@ -5,6 +5,7 @@
 
 #include "app/quiz.h"
 #include "questions/form1.h"
+#include "screens/screenwindow.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -83,7 +84,8 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
         switch (random() % 7) {
         case 0: { // a click on any control but "выход"
             const QList<QWidget *> controls
-                    = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+                    = window->findChild<screens::ClientArea *>()->findChildren<QWidget *>(
+                            Qt::FindDirectChildrenOnly);
             QWidget *target = controls[qsizetype(random() % controls.size())];
             auto *button = qobject_cast<QPushButton *>(target);
             const bool exit = button && button->text() == u"выход";

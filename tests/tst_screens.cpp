@@ -6,6 +6,7 @@
 #include "questions/form2.h"
 #include "questions/form3.h"
 #include "screens/fonts.h"
+#include "screens/screenwindow.h"
 #include "screens/wrappingcheckbox.h"
 #include "testsupport.h"
 
@@ -15,6 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,7 +34,7 @@ namespace {
 
 QWidget *child(const screens::Screen &screen, const QString &name)
 {
-    return screen.window()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    return screen.clientArea()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
 }
 
 // The build-time checks of a table fail on tiny bad ones.
@@ -70,6 +75,8 @@ private slots:
     void rectangles();
     void windowSizeHoldsControlsReach_data();
     void windowSizeHoldsControlsReach();
+    void shortScreenScrollsToEveryControl_data();
+    void shortScreenScrollsToEveryControl();
     void fonts_data();
     void fonts();
     void facesCoverCyrillic();
@@ -140,33 +147,99 @@ void TestScreens::windowSizeHoldsControlsReach_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QSize>("opening");
-    QTest::addColumn<QSize>("minimum");
-    QTest::newRow("Form1") << 1 << QSize(735, 601) << QSize(713, 342);
-    QTest::newRow("Form2") << 2 << QSize(705, 521) << QSize(705, 521);
-    QTest::newRow("Form3") << 3 << QSize(697, 369) << QSize(697, 369);
+    QTest::addColumn<QSize>("client"); // the controls' reach and a margin of 24 pixels
+    QTest::newRow("Form1") << 1 << QSize(737, 601) << QSize(737, 366);
+    QTest::newRow("Form2") << 2 << QSize(729, 545) << QSize(729, 545);
+    QTest::newRow("Form3") << 3 << QSize(721, 393) << QSize(721, 393);
 }
 
+// A screen opens at its full size where the screen has room, and never larger than the
+// screen's available area; its client area holds every control whole, with the margin.
 void TestScreens::windowSizeHoldsControlsReach()
 {
     QFETCH(int, screen);
     QFETCH(QSize, opening);
-    QFETCH(QSize, minimum);
+    QFETCH(QSize, client);
     const auto built = makeScreen(screen);
     QWidget *window = built->window();
     QVERIFY(QTest::qWaitForWindowExposed((window->show(), window)));
-    QCOMPARE(window->size(), opening);
-    QCOMPARE(window->minimumSize(), minimum);
+    const QSize available = window->screen()->availableSize();
+    QVERIFY2(window->width() <= available.width() && window->height() <= available.height(),
+             qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
+    if (window->size() != opening)
+        QVERIFY2(opening.width() > available.width() || opening.height() > available.height() - 40,
+                 "smaller than its full size on a screen with room for it");
     QVERIFY(!window->isModal());
 
-    window->resize(100, 100);
-    QVERIFY(window->width() >= minimum.width() && window->height() >= minimum.height());
-    const QList<QWidget *> controls = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QWidget *area = built->clientArea();
+    window->resize(opening);
+    QTRY_COMPARE(area->size(), opening);
+    QCOMPARE(area->minimumSize(), client);
+    const QList<QWidget *> controls = area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : controls) {
-        QVERIFY2(window->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        const QRect withMargin = control->geometry().adjusted(0, 0, 24, 24);
+        QVERIFY2(area->rect().contains(withMargin), qPrintable(control->objectName()));
         for (QWidget *other : controls)
             QVERIFY2(other == control || !other->geometry().intersects(control->geometry()),
                      qPrintable(control->objectName() + u'/' + other->objectName()));
     }
+    // Where the screen has room, no scroll bar takes room from the controls.
+    if (window->minimumSize() == client)
+        for (auto *bar : window->findChildren<QScrollBar *>())
+            QVERIFY(!bar->isVisible());
+}
+
+// On a short screen the window is smaller than the controls' reach: the mouse wheel and the
+// scroll bars reach every control, and Tab scrolls the focused one into view.
+void TestScreens::shortScreenScrollsToEveryControl_data()
+{
+    addScreenRows();
+}
+
+void TestScreens::shortScreenScrollsToEveryControl()
+{
+    QFETCH(int, screen);
+    const auto built = makeScreen(screen);
+    QWidget *window = built->window();
+    QVERIFY(showActive(window));
+    // As on a 1024 x 600 netbook at 125 %: wide enough, not high enough.
+    const int width = qMin(800, window->screen()->availableSize().width());
+    static_cast<screens::ScreenWindow *>(window)->fitInto(QSize(width, 300));
+    auto *scroll = window->findChild<QScrollArea *>();
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    if (width == 800)
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+
+    QWidget *viewport = scroll->viewport();
+    // As much of the control in view as the view can hold; of a text box, where one types.
+    auto wholeInView = [&](QWidget *control) {
+        QRect inViewport(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        if (qobject_cast<QLineEdit *>(control))
+            inViewport = control->inputMethodQuery(Qt::ImCursorRectangle)
+                                 .toRect()
+                                 .translated(inViewport.topLeft());
+        const QRect shown = inViewport & viewport->rect();
+        return shown.width() >= qMin(inViewport.width(), viewport->width())
+                && shown.height() >= qMin(inViewport.height(), viewport->height());
+    };
+    const QString first = focusName();
+    QStringList visited;
+    do {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(wholeInView(focused), qPrintable(focused->objectName()));
+        visited << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    } while (focusName() != first && visited.size() < 20);
+    QVERIFY(visited.size() > 3);
+
+    // The wheel scrolls the client area, down and back up.
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setValue(0);
+    const QPoint centre = viewport->rect().center();
+    QWheelEvent down(centre, viewport->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &down);
+    QVERIFY(bar->value() > 0);
 }
 
 void TestScreens::fonts_data()

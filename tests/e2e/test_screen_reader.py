@@ -28,6 +28,14 @@ def find(node, predicate):
     return None
 
 
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
 def described(node):
     return node.getRoleName(), node.name
 
@@ -63,7 +71,12 @@ class ScreenReader(unittest.TestCase):
 
     def test_every_control_has_a_role_and_a_name(self):
         frame = self.screen("вопрос 1")
-        seen = {described(frame.getChildAtIndex(i)) for i in range(frame.childCount)}
+        nodes = list(descendants(frame))
+        seen = {described(node) for node in nodes}
+        # Between the controls and the frame stand only unnamed parts of the scrolling area.
+        named = [described(n) for n in nodes if n.name and n.getRoleName() not in (
+            "label", "radio button", "push button", "text", "image")]
+        self.assertEqual(named, [])
         # A screen reader may name roles in its own words; these are AT-SPI's.
         for expected in [
             ("label", "Чему равна площадь поверхности прямоугольного параллепипеда, "

@@ -187,8 +187,56 @@ class StudentRunsAt144Dpi(StudentRuns):
         info = self.desktop.run(["xwininfo", "-id", question1])
         size = [int(line.split(":")[1]) for line in info.splitlines()
                 if line.strip().startswith(("Width:", "Height:"))]
-        for actual, logical in zip(size, (735, 601)):
+        for actual, logical in zip(size, (737, 601)):
             self.assertLessEqual(abs(actual - logical * 1.5), 1, size)
+
+
+class ShortScreen(unittest.TestCase):
+    """A 1024 x 600 netbook at 125 %: the screens are higher than the screen. Each opens within
+    it, and every control is reached by the mouse wheel and by the keyboard."""
+
+    def setUp(self):
+        self.desktop = Desktop(size="1024x600x24", font_dpi=120)
+        self.addCleanup(self.desktop.close)
+        self.program = subprocess.Popen([EXECUTABLE], env=dict(self.desktop.env, LC_ALL="C.UTF-8"),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (self.program.poll() is None and self.program.kill(),
+                                 self.program.wait()))
+
+    def client_size(self, window):
+        info = self.desktop.run(["xwininfo", "-id", window])
+        return [int(line.split(":")[1]) for line in info.splitlines()
+                if line.strip().startswith(("Width:", "Height:"))]
+
+    def assert_on_screen(self, window):
+        left, top = self.desktop.origin(window)
+        width, height = self.client_size(window)
+        self.assertTrue(left >= 0 and top >= 0 and left + width <= 1024 and top + height <= 600,
+                        (left, top, width, height))
+
+    def test_every_screen_fits_and_scrolls_to_its_buttons(self):
+        d = self.desktop
+        question1 = d.window("вопрос 1")
+        self.assert_on_screen(question1)
+        d.key(*["Tab"] * 5, "space")  # to «следующий вопрос», scrolled into view
+
+        question2 = d.window("вопрос2")
+        self.assert_on_screen(question2)
+        # The wheel to the bottom, then «следующий вопрос» where it now stands.
+        d.click(question2, 300, 100)
+        for _ in range(12):
+            d.xdotool("click", "5")
+        height = self.client_size(question2)[1] / d.scale
+        shift = 545 - height  # the client area's height with its margin, less the view's
+        self.assertGreater(shift, 0)
+        x, y = FORM2["Command2"]
+        wait_until(lambda: (d.click(question2, x, round(y - shift)),
+                            d.visible_windows("вопрос 3"))[1], "question 3 after the click")
+
+        question3 = d.window("вопрос 3")
+        self.assert_on_screen(question3)
+        d.key("Tab", "Tab", "Tab", "space")  # «выход»
+        self.assertEqual(self.program.wait(timeout=30), 0)
 
 
 if __name__ == "__main__":
