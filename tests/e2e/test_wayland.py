@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""A run in a Wayland session with no X server at all (headless weston), as a native Wayland
+client, driven over AT-SPI. Usage: test_wayland.py EXECUTABLE (inside dbus-run-session)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import pyatspi
+
+from desktop import wait_until
+from test_screen_reader import find, described
+
+EXECUTABLE = None
+
+
+class WaylandSession(unittest.TestCase):
+    def setUp(self):
+        self.runtime = tempfile.mkdtemp(prefix="quiz-wayland-")
+        os.chmod(self.runtime, 0o700)
+        self.addCleanup(shutil.rmtree, self.runtime, True)
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        env.update(XDG_RUNTIME_DIR=self.runtime, XDG_SESSION_TYPE="wayland")
+        self.weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--use-pixman", "--socket=wayland-quiz",
+             "--idle-time=0", "--width=1280", "--height=1024"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (self.weston.terminate(), self.weston.wait()))
+        wait_until(lambda: os.path.exists(os.path.join(self.runtime, "wayland-quiz")), "weston")
+        self.env = dict(env, WAYLAND_DISPLAY="wayland-quiz", LC_ALL="C.UTF-8",
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+    def test_a_whole_run_as_a_wayland_client(self):
+        pyatspi.Registry.getDesktop(0).childCount
+        program = subprocess.Popen([EXECUTABLE], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: program.poll() is None and program.kill())
+
+        def application():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                if app is not None and app.name == "geometry-quiz":
+                    return app
+            return None
+
+        def frame(title):
+            return wait_until(lambda: application() and find(application(), lambda n: (
+                n.getRoleName() == "frame" and n.name == title
+                and n.getState().contains(pyatspi.STATE_SHOWING))), f"the frame {title!r}")
+
+        def press(root, role, name):
+            node = wait_until(lambda: find(root, lambda n: described(n) == (role, name)), name)
+            actions = node.queryAction()
+            names = [actions.getName(i).lower() for i in range(actions.nActions)]
+            actions.doAction(next(i for i, n in enumerate(names) if n in ("press", "toggle")))
+
+        def text(root, name):
+            node = find(root, lambda n: described(n) == ("text", name))
+            content = node.queryText()
+            return content.getText(0, content.characterCount)
+
+        question1 = frame("вопрос 1")
+        press(question1, "radio button", "208")
+        press(question1, "push button", "результат")
+        wait_until(lambda: text(question1, "Результат") == "Верно", "the verdict of question 1")
+        press(question1, "push button", "следующий вопрос")
+        question2 = frame("вопрос2")
+        press(question2, "push button", "следующий вопрос")
+        question3 = frame("вопрос 3")
+        press(question3, "push button", "выход")
+        self.assertEqual(program.wait(timeout=30), 0)
+        errors = program.stderr.read()
+        # Not the XWayland fallback, nor a missing plugin.
+        self.assertNotIn('Could not find the Qt platform plugin "wayland"', errors)
+        self.assertNotIn("xcb", errors)
+
+
+if __name__ == "__main__":
+    EXECUTABLE = sys.argv.pop(1)
+    unittest.main(verbosity=2, warnings="ignore")
