@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The geometry quiz developers
-// The picture of question 1 as the application carries it.
+// The picture of question 1 as the application carries it, and the icon theme's large icons.
+
+#include "testsupport.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+
+#include <queue>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +29,46 @@ Kind kindOf(QColor c)
         return Grid;
     return Edge;
 }
+// The pixels of the box's edge colour (0, 96, 96), antialiased ones included, in groups of
+// 4-connected neighbours: the sizes of the groups, largest first.
+bool isEdge(QColor c)
+{
+    return c.red() < 90 && c.green() > c.red() + 30 && std::abs(c.green() - c.blue()) < 30;
+}
+
+QList<int> edgeGroups(const QImage &image)
+{
+    auto isEdgeAt = [&](int x, int y) { return isEdge(image.pixelColor(x, y)); };
+    QList<int> groups;
+    std::vector<bool> seen(std::size_t(image.width() * image.height()));
+    for (int y0 = 0; y0 < image.height(); ++y0) {
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (seen[std::size_t(y0 * image.width() + x0)] || !isEdgeAt(x0, y0))
+                continue;
+            int count = 0;
+            std::queue<QPoint> open;
+            open.push({x0, y0});
+            seen[std::size_t(y0 * image.width() + x0)] = true;
+            while (!open.empty()) {
+                const QPoint p = open.front();
+                open.pop();
+                ++count;
+                for (QPoint n :
+                     {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (!image.rect().contains(n)
+                        || seen[std::size_t(n.y() * image.width() + n.x())]
+                        || !isEdgeAt(n.x(), n.y()))
+                        continue;
+                    seen[std::size_t(n.y() * image.width() + n.x())] = true;
+                    open.push(n);
+                }
+            }
+            groups << count;
+        }
+    }
+    std::sort(groups.rbegin(), groups.rend());
+    return groups;
+}
 } // namespace
 
 class TestPicture : public QObject
@@ -36,6 +80,8 @@ private slots:
     void highDensityVersion();
     void pixels_data();
     void pixels();
+    void largeIconsAreDrawnAtTheirSize_data();
+    void largeIconsAreDrawnAtTheirSize();
 };
 
 void TestPicture::isABaselineJfifAt96Dpi()
@@ -107,5 +153,41 @@ void TestPicture::pixels()
     QVERIFY2(kindOf(actual) == expected, qPrintable(actual.name()));
 }
 
-QTEST_GUILESS_MAIN(TestPicture)
+void TestPicture::largeIconsAreDrawnAtTheirSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {64, 128, 256})
+        QTest::addRow("%d", size) << size;
+}
+
+// An enlarged small drawing shows broad grid bars and edges that stop short of each other at
+// the corners. Drawn at its size, the nine solid edges are one stroke, every dash of the three
+// hidden edges is small beside it, and the border is a thin line.
+void TestPicture::largeIconsAreDrawnAtTheirSize()
+{
+    QFETCH(int, size);
+    const QImage icon(QFINDTESTDATA(u"../resources/icons/%1.png"_s.arg(size)));
+    QCOMPARE(icon.size(), QSize(size, size));
+    const QList<int> groups = edgeGroups(icon);
+    QVERIFY(groups.size() > 1);
+    QVERIFY2(groups[1] * 8 < groups[0],
+             qPrintable(u"%1 and %2 pixels"_s.arg(groups[0]).arg(groups[1])));
+    // The box on a 32-unit grid: the front face's bottom-left corner at (4, 26), the back
+    // face's top-right one at (26, 8). Just outside each, where two edges turn, the stroke
+    // goes on round the corner.
+    const double unit = size / 32.0;
+    for (QPointF outside : {QPointF(4 - 0.3, 26 + 0.3), QPointF(26 + 0.3, 8 - 0.3)}) {
+        const QPoint pixel(qFloor(outside.x() * unit), qFloor(outside.y() * unit));
+        QVERIFY2(isEdge(icon.pixelColor(pixel)),
+                 qPrintable(u"%1,%2 is %3"_s.arg(pixel.x()).arg(pixel.y()).arg(
+                         icon.pixelColor(pixel).name())));
+    }
+    int border = 0;
+    const int row = size / 2 + size / 16; // between two lines of the grid
+    while (border < size && icon.pixelColor(border, row).lightness() < 240)
+        ++border;
+    QVERIFY2(border <= size / 32, qPrintable(QString::number(border)));
+}
+
+QUIZ_TEST_MAIN(TestPicture)
 #include "tst_picture.moc"

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtEndian>
 
 #include <cstdio>
@@ -93,6 +94,46 @@ QImage drawIcon(int size, const Colours &colours, bool smooth)
                             {ftr, btr},
                             {fbr, bbr}})
         line(from, to, Qt::SolidLine, colours.edge);
+    return image;
+}
+
+// The same drawing made for a large size rather than enlarged from the small one: a finer grid
+// of thin lines, the box's solid edges as one stroke whose corners meet, finer dashes.
+QImage drawLargeIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(0xffffffff);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double unit = size / 32.0; // a 32-unit grid, the paper squared every 4 units
+    const double thin = std::max(1.0, size / 128.0);
+    painter.setPen(QPen(QColor(0xd6, 0xd6, 0xd6), thin));
+    for (int g = 4; g < 32; g += 4) {
+        painter.drawLine(QPointF(g * unit, 0), QPointF(g * unit, size));
+        painter.drawLine(QPointF(0, g * unit), QPointF(size, g * unit));
+    }
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 2 * thin));
+    painter.drawRoundedRect(QRectF(thin, thin, size - 2 * thin, size - 2 * thin), 2 * unit,
+                            2 * unit);
+
+    const auto at = [&](double x, double y) { return QPointF(x * unit, y * unit); };
+    // Front face 16 x 12 units, the back face moved 6 right and 6 up.
+    const QPointF ftl = at(4, 14), ftr = at(20, 14), fbr = at(20, 26), fbl = at(4, 26);
+    const QPointF depth = at(6, -6);
+    const QPointF btl = ftl + depth, btr = ftr + depth, bbr = fbr + depth, bbl = fbl + depth;
+    const QColor edge(0x00, 0x60, 0x60);
+    QPen hidden(edge, 1.2 * unit, Qt::CustomDashLine, Qt::FlatCap);
+    hidden.setDashPattern({2, 1.5});
+    painter.setPen(hidden);
+    for (auto [from, to] : {std::pair{bbl, btl}, {bbl, bbr}, {bbl, fbl}})
+        painter.drawLine(from, to);
+    QPainterPath solid;
+    solid.addPolygon(QPolygonF({ftl, ftr, fbr, fbl, ftl}));
+    solid.addPolygon(QPolygonF({ftl, btl, btr, ftr}));
+    solid.addPolygon(QPolygonF({btr, bbr, fbr}));
+    painter.setPen(QPen(edge, 1.5 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(solid);
     return image;
 }
 
@@ -195,7 +236,8 @@ int main(int argc, char *argv[])
         for (int size : {16, 32, 48, 64, 128, 256}) {
             const QImage icon = size == 16 ? drawIcon(size, sixteenColoursPlain, false)
                     : size == 32           ? drawIcon(size, sixteenColours, false)
-                                           : drawIcon(size, fullColours, true);
+                    : size <= 48           ? drawIcon(size, fullColours, true)
+                                           : drawLargeIcon(size);
             if (!save(icon, QStringLiteral("%1.png").arg(size)))
                 return false;
             // The window icon's sizes, built into the program: an opaque BMP is read with no
