@@ -8,4 +8,8 @@ namespace platform {
 // Before the application object exists.
 void prepare();
 
+// Ends the run with \a exitCode. On the web, where a page cannot close itself, the screens go
+// away and the page says that the test is over.
+void endRun(int exitCode);
+
 } // namespace platform

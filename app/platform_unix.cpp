@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "platform.h"
 
+#include <QCoreApplication>
+
 #include <QByteArray>
 #include <QFileInfo>
 
@@ -29,6 +31,11 @@ void startNoSessionBus()
 void prepare()
 {
     startNoSessionBus();
+}
+
+void endRun(int exitCode)
+{
+    QCoreApplication::exit(exitCode);
 }
 
 } // namespace platform

@@ -2,8 +2,15 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "platform.h"
 
+#include <QCoreApplication>
+
 namespace platform {
 
 void prepare() { }
+
+void endRun(int exitCode)
+{
+    QCoreApplication::exit(exitCode);
+}
 
 } // namespace platform

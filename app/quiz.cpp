@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "quiz.h"
 
+#include "platform.h"
 #include "quizapplication.h"
 #include "questions/form1.h"
 #include "questions/form2.h"
@@ -73,5 +74,5 @@ void Quiz::leaveQuestion2()
 
 void Quiz::end()
 {
-    QCoreApplication::exit(0);
+    platform::endRun(0);
 }

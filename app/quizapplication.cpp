@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "quizapplication.h"
 
+#include "platform.h"
 #include "screens/imagefile.h"
 #include "screens/screenwindow.h"
 
@@ -34,6 +35,9 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, ar
 {
     useDesignPalette();
     QAccessible::installFactory(screens::accessibleScreenWindow);
+    // Closing the visible screen ends the run, as «выход» does.
+    setQuitOnLastWindowClosed(false);
+    connect(this, &QGuiApplication::lastWindowClosed, [] { platform::endRun(0); });
     setApplicationName(u"geometry-quiz"_s);
     setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));
     setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
@@ -84,8 +88,10 @@ void QuizApplication::reportFailure(const QString &what)
     report->setInformativeText(u"Программа будет закрыта."_s);
     report->addButton(u"ОК"_s, QMessageBox::AcceptRole);
     report->setAttribute(Qt::WA_DeleteOnClose);
-    // Dismissing the report may close the last window; the run still ends as failed.
-    setQuitOnLastWindowClosed(false);
-    connect(report, &QDialog::finished, [] { QCoreApplication::exit(failureExitCode); });
-    report->open();
+    // However the report is dismissed, the run ends as failed.
+    QObject::disconnect(qApp, &QGuiApplication::lastWindowClosed, nullptr, nullptr);
+    connect(report, &QDialog::finished, [] { platform::endRun(failureExitCode); });
+    // As QDialog::open(), but a box where the platform would maximize it (the web).
+    report->setWindowModality(Qt::ApplicationModal);
+    report->setVisible(true);
 }

@@ -106,7 +106,9 @@ void Form3::warnNotANumber()
     warning->setWindowModality(Qt::WindowModal);
     QLineEdit *answer = m_answer;
     connect(warning, &QDialog::finished, answer, [answer] { answer->setFocus(); });
-    warning->open();
+    // Shown as QDialog::open() shows it, but never maximized where the platform shows
+    // windows so (the web): a message stays a box over the screen.
+    warning->setVisible(true);
 }
 
 } // namespace questions

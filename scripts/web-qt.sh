@@ -39,12 +39,18 @@ configure_options=(
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
     -no-zstd -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-vulkan -no-feature-gif -no-feature-ico
-    -no-feature-sessionmanager
+    -no-feature-sessionmanager -no-feature-mimetype-database -no-feature-textmarkdownreader
+    -no-feature-textmarkdownwriter -no-feature-textodfwriter
 )
-key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; emcc --version | head -1) \
+# The page downloads the whole program: Qt's built-in fallback faces (DejaVu, Vera; 0.56 MB
+# compressed) are left out, since the program draws with faces of its own, as on the desktop.
+source_change="leave out the wasm platform's fallback faces"
+key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$source_change"
+        emcc --version | head -1) \
        | sha256sum | cut -c1-12)
 prefix="$cache/qt-$qt_version-web-$key"
 if [[ -e "$prefix/.complete" ]]; then
+    scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}" "($source_change)"
     echo "$prefix"
     exit 0
 fi
@@ -55,6 +61,7 @@ trap 'rm -rf "$work"' EXIT
 echo "Building Qt $qt_version for the web in $work (once; cached in $prefix)" >&2
 (cd "$work" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
     && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
+sed -i '/src\/3rdparty\/wasm\/.*\.ttf"$/d' "$work/source/src/plugins/platforms/wasm/CMakeLists.txt"
 mkdir -p "$work/build"
 (
     cd "$work/build"
@@ -65,9 +72,6 @@ mkdir -p "$work/build"
     cmake --build . --parallel "$(nproc)" >&2
     cmake --install . >&2
 )
-{
-    echo "qt6-base $qt_version"
-    printf '%s\n' "${configure_options[@]}" | paste -sd ' '
-} >"$prefix/qt-build.txt"
 touch "$prefix/.complete"
+scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}" "($source_change)"
 echo "$prefix"

@@ -47,56 +47,8 @@ key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; x86_64-w64-
        | sha256sum | cut -c1-12)
 cache=${QUIZ_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}
 prefix="$cache/qt-$qt_version-windows-$key"
-# What the program's notices say of the Qt it is linked with: the Debian source it was built
-# from, with which options, and Qt's own attribution files for its third-party code (read
-# against the program's link map by tools/third_party_notices.py).
-write_build_notes() {
-    local notes="$prefix/share/geometry-quiz"
-    [[ -e "$notes/.complete-3" ]] && return
-    local scratch
-    scratch=$(mktemp -d)
-    (cd "$scratch" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
-        && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
-    rm -rf "$notes"
-    mkdir -p "$notes/attributions"
-    (cd "$scratch/source" && find . -name qt_attribution.json -path '*3rdparty*' -print0 \
-        | while IFS= read -r -d '' json; do
-              dir=$(dirname "$json")
-              mkdir -p "$notes/attributions/$dir"
-              cp "$json" "$notes/attributions/$dir/"
-              # The licence files each attribution names, beside it.
-              for licence in $(python3 -c 'import json,sys
-entries = json.load(open(sys.argv[1]))
-for e in entries if isinstance(entries, list) else [entries]:
-    for f in e.get("LicenseFile", "").split(): print(f)
-    for f in e.get("LicenseFiles", []): print(f)' "$json"); do
-                  [[ -f "$dir/$licence" ]] && cp "$dir/$licence" "$notes/attributions/$dir/"
-              done
-          done)
-    # Which sources each third-party folder holds, and which of Qt's own sources include
-    # third-party code: the link map names objects by their sources.
-    (cd "$scratch/source" && for dir in src/3rdparty/*/; do
-         find "$dir" -type f \( -name '*.c' -o -name '*.cc' -o -name '*.cpp' \) -printf '%f\n' \
-             | sed "s|^|${dir%/} |"
-     done) >"$notes/third-party-sources.txt"
-    (cd "$scratch/source" && grep -rEo '#[[:space:]]*include[[:space:]]+["<][^">]*3rdparty/[^/">]+' \
-         src/corelib src/gui src/widgets src/plugins --include='*.cpp' --include='*.c' --include='*.h' \
-         | sed -E 's|^([^:]*/)?([^/:]+):.*3rdparty/([^/">]+)$|\2 src/3rdparty/\3|'
-     # Third-party sources included whole, by their file name alone ("cborencoder.c").
-     grep -rEo '#[[:space:]]*include[[:space:]]+["<][^">]*\.(c|cc|cpp)[">]' \
-         src/corelib src/gui src/widgets src/plugins --include='*.cpp' --include='*.c' \
-         | sed -E 's|^([^:]*/)?([^/:]+):.*[<"/]([^/<">]+)[">]$|\2 \3|') | sort -u \
-        >"$notes/third-party-includes.txt"
-    {
-        echo "qt6-base $qt_version"
-        printf '%s\n' "${configure_options[@]}" | paste -sd ' '
-    } >"$notes/qt-build.txt"
-    rm -rf "$scratch"
-    touch "$notes/.complete-3"
-}
-
 if [[ -e "$prefix/.complete" ]]; then
-    write_build_notes
+    scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}"
     echo "$prefix"
     exit 0
 fi
@@ -120,5 +72,5 @@ mkdir -p "$work/build"
     cmake --install . >&2
 )
 touch "$prefix/.complete"
-write_build_notes
+scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}"
 echo "$prefix"

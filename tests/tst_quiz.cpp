@@ -220,7 +220,6 @@ void TestQuiz::failureIsReportedThenEndsTheRun()
     QVERIFY2(shown.contains(u"не удалось загрузить рисунок :/resources/missing.jpg"),
              qPrintable(shown));
     QVERIFY2(shown.contains(u"будет закрыта"), qPrintable(shown));
-    QApplication::setQuitOnLastWindowClosed(true);
 }
 
 namespace {

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
+// The quiz's page: the loading indicator, the messages of a browser that lacks what the quiz
+// needs, and the end of the test. Qt's loader (qtloader.js) fetches geometry-quiz.js and
+// geometry-quiz.wasm; here those fetches are counted for the progress bar, or, in the single
+// file that opens from disk, answered from the copies it carries (window.quizFiles).
+"use strict";
+
+const page = document.getElementById("page");
+const statusLine = document.getElementById("status");
+const progress = document.getElementById("progress");
+const screen = document.getElementById("screen");
+
+function say(text, loading) {
+    statusLine.textContent = text;
+    progress.style.display = loading ? "" : "none";
+    page.style.display = "";
+    screen.style.display = "none";
+}
+
+// Called by the program when the test ends: a page cannot close itself.
+window.quizEnded = function (exitCode) {
+    say(exitCode === 0 ? "Тест окончен. Эту страницу можно закрыть."
+                       : "Тест прерван из-за ошибки. Эту страницу можно закрыть.", false);
+};
+
+function webGLAvailable() {
+    try {
+        return !!document.createElement("canvas").getContext("webgl");
+    } catch (e) {
+        return false;
+    }
+}
+
+async function unpacked(base64) {
+    const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Response(stream).arrayBuffer();
+}
+
+const typeOf = name => name.endsWith(".wasm") ? "application/wasm" : "text/javascript";
+const ownFetch = window.fetch.bind(window);
+window.fetch = async function (resource, options) {
+    const name = String(resource).split("/").pop();
+    if (window.quizFiles && name in window.quizFiles)
+        return new Response(await unpacked(window.quizFiles[name]),
+                            { headers: { "Content-Type": typeOf(name) } });
+    const response = await ownFetch(resource, options);
+    if (!name.endsWith(".wasm") || !response.ok || !response.body)
+        return response;
+    // The uncompressed size, written in at build time: a server may send it compressed.
+    const total = Number(document.body.dataset.wasmSize);
+    const reader = response.body.getReader();
+    const chunks = [];
+    let received = 0;
+    for (;;) {
+        const { done, value } = await reader.read();
+        if (done)
+            break;
+        chunks.push(value);
+        received += value.length;
+        progress.value = Math.min(received / total, 1);
+    }
+    return new Response(new Blob(chunks), { headers: { "Content-Type": "application/wasm" } });
+};
+
+function start() {
+    if (typeof WebAssembly !== "object") {
+        say("Этот браузер не умеет запускать WebAssembly, а тест без него не работает. "
+            + "Откройте тест в новой версии Chrome, Firefox, Edge или Safari.", false);
+        return;
+    }
+    if (!webGLAvailable()) {
+        say("В этом браузере выключен или недоступен WebGL, а тест без него не работает. "
+            + "Включите аппаратное ускорение в настройках браузера или откройте тест в другом.",
+            false);
+        return;
+    }
+    if (window.quizFiles && typeof DecompressionStream !== "function") {
+        say("Этот браузер слишком стар для файла теста. Откройте его в новой версии Chrome, "
+            + "Firefox, Edge или Safari.", false);
+        return;
+    }
+    const loader = QtLoader({
+        canvasElements: [screen],
+        showLoader: () => say("Тест загружается…", true),
+        showError: text => say("Тест не удалось загрузить: " + text, false),
+        showExit: () => {
+            if (statusLine.textContent === "Тест загружается…")
+                window.quizEnded(loader.exitCode || 0);
+        },
+        showCanvas: () => {
+            page.style.display = "none";
+            screen.style.display = "block";
+        },
+    });
+    loader.loadEmscriptenModule("geometry-quiz");
+}
+
+window.addEventListener("load", start);

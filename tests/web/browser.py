@@ -1,0 +1,178 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""Headless Chromium driven through the DevTools protocol: pages, real input events, the
+console and screenshots, for the web build's tests and benchmark."""
+
+import base64
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket  # Debian's python3-websocket
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_until(predicate, what, timeout=30.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Server:
+    """A static web server for `folder` on 127.0.0.1."""
+
+    def __init__(self, folder):
+        self.port = free_port()
+        self.process = subprocess.Popen(
+            ["python3", "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
+            cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until(self._up, "the web server")
+
+    def _up(self):
+        try:
+            urllib.request.urlopen(f"http://127.0.0.1:{self.port}/", timeout=1).close()
+            return True
+        except OSError:
+            return False
+
+    def url(self, path):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Browser:
+    """One headless Chromium with one page, in a language of its own (ru-RU, en-US)."""
+
+    def __init__(self, language="ru-RU", size=(1280, 900)):
+        self.profile = tempfile.mkdtemp(prefix="quiz-chromium-")
+        self.port = free_port()
+        chromium = shutil.which("chromium") or "/usr/bin/chromium"
+        args = [chromium, "--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader",
+                "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--no-default-browser-check",
+                f"--remote-debugging-port={self.port}", f"--user-data-dir={self.profile}",
+                f"--lang={language}", f"--accept-lang={language}", f"--window-size={size[0]},{size[1]}",
+                "--allow-file-access-from-files", "about:blank"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            args.append("--no-sandbox")  # Chromium will not start as root otherwise
+        env = dict(os.environ, LANGUAGE=language.replace("-", "_"), LANG=language.replace("-", "_") + ".UTF-8")
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        env=env)
+        target = wait_until(self._page_target, "Chromium's DevTools")
+        self.socket = websocket.create_connection(target["webSocketDebuggerUrl"], timeout=60)
+        self.next_id = 0
+        self.console = []
+        self.events = []
+        self.lock = threading.Lock()
+        self.replies = {}
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+        for domain in ("Page", "Runtime"):
+            self.send(f"{domain}.enable")
+        self.send("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
+                  deviceScaleFactor=1, mobile=False)
+
+    def _page_target(self):
+        try:
+            with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json", timeout=1) as r:
+                targets = json.load(r)
+        except OSError:
+            return None
+        return next((t for t in targets if t.get("type") == "page"), None)
+
+    def _read(self):
+        while True:
+            try:
+                message = json.loads(self.socket.recv())
+            except Exception:  # the socket closed
+                return
+            with self.lock:
+                if "id" in message:
+                    self.replies[message["id"]] = message
+                elif message.get("method") == "Runtime.consoleAPICalled":
+                    args = message["params"]["args"]
+                    self.console.append(" ".join(str(a.get("value", a.get("description", "")))
+                                                 for a in args))
+                else:
+                    self.events.append(message)
+
+    def send(self, method, **params):
+        with self.lock:
+            self.next_id += 1
+            ident = self.next_id
+        self.socket.send(json.dumps({"id": ident, "method": method, "params": params}))
+        reply = wait_until(lambda: self.replies.pop(ident, None), method, timeout=120)
+        if "error" in reply:
+            raise RuntimeError(f"{method}: {reply['error']}")
+        return reply.get("result", {})
+
+    def open(self, url):
+        self.send("Page.navigate", url=url)
+
+    def evaluate(self, expression):
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=True)
+        return result.get("result", {}).get("value")
+
+    def console_text(self):
+        with self.lock:
+            return "\n".join(self.console)
+
+    def screenshot(self, path=None):
+        data = base64.b64decode(self.send("Page.captureScreenshot", format="png")["data"])
+        if path:
+            with open(path, "wb") as f:
+                f.write(data)
+        return data
+
+    def click(self, x, y):
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                      clickCount=1)
+
+    def wheel(self, x, y, delta):
+        self.send("Input.dispatchMouseEvent", type="mouseWheel", x=x, y=y, deltaX=0, deltaY=delta)
+
+    def type(self, text):
+        self.send("Input.insertText", text=text)
+
+    def key(self, key, code=None, keycode=0, modifiers=0):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code or key,
+                      windowsVirtualKeyCode=keycode, modifiers=modifiers)
+
+    def close(self):
+        try:
+            self.socket.close()
+        except Exception:
+            pass
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)

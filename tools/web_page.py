@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""Makes the quiz's two web pages from the web build.
+
+Usage: web_page.py BUILD_DIR SITE_DIR SINGLE_FILE
+
+SITE_DIR gets index.html with the program's files beside it, for any static web server;
+SINGLE_FILE is one page that carries everything, the program compressed inside it, and runs
+when opened straight from disk.
+"""
+
+import base64
+import gzip
+import os
+import shutil
+import sys
+
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "web")
+FILES = ("geometry-quiz.js", "geometry-quiz.wasm")
+
+
+def read(path, mode="r"):
+    with open(path, mode, **({} if "b" in mode else {"encoding": "utf-8"})) as f:
+        return f.read()
+
+
+def page(scripts, wasm_size):
+    html = read(os.path.join(RESOURCES, "index.html"))
+    html = html.replace("<body>", f'<body data-wasm-size="{wasm_size}">', 1)
+    return html.replace("<!--quiz-scripts-->", scripts)
+
+
+def inline(source):
+    # A script's text cannot hold "</script" inside a page.
+    return "<script>\n" + source.replace("</script", "<\\/script") + "\n</script>"
+
+
+def main():
+    build, site, single = sys.argv[1:4]
+    wasm_size = os.path.getsize(os.path.join(build, "geometry-quiz.wasm"))
+    os.makedirs(site, exist_ok=True)
+    for name in FILES + ("qtloader.js",):
+        shutil.copy(os.path.join(build, name), os.path.join(site, name))
+    shutil.copy(os.path.join(RESOURCES, "page.js"), os.path.join(site, "page.js"))
+    with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page('<script src="page.js"></script>\n<script src="qtloader.js"></script>',
+                     wasm_size))
+
+    packed = {name: base64.b64encode(gzip.compress(read(os.path.join(build, name), "rb"),
+                                                   9, mtime=0)).decode("ascii")
+              for name in FILES}
+    files = "window.quizFiles = {\n" + ",\n".join(f'"{n}": "{d}"' for n, d in packed.items()) + "\n};"
+    scripts = "\n".join([inline(files), inline(read(os.path.join(RESOURCES, "page.js"))),
+                         inline(read(os.path.join(build, "qtloader.js")))])
+    with open(single, "w", encoding="utf-8") as f:
+        f.write(page(scripts, wasm_size))
+
+
+if __name__ == "__main__":
+    main()
