@@ -23,3 +23,8 @@ tests/wine/new-prefix.sh "$PWD/build-windows/wine-tests" desktop
 WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
     xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24" \
     ctest --test-dir build-windows --output-on-failure
+
+# The web program: built with its unit tests, which run in headless Chromium; then a student's
+# runs of its pages, over HTTP and from disk.
+QUIZ_WEB_TESTS=ON ./build-web.sh
+ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"

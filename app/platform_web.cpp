@@ -13,10 +13,6 @@ void prepare() { }
 
 void endRun(int exitCode)
 {
-    static bool ended = false;
-    if (ended)
-        return;
-    ended = true;
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     // The page's own words for the end of the test (index.html).

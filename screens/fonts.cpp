@@ -55,9 +55,14 @@ void registerOnFirstUse(const FontSpec &wanted)
     static std::set<QString> registered;
     if (!ownFacesInUse)
         return;
+    // A style the program does not carry (no screen asks for one) is made from the family's
+    // other faces; only a face that is there and will not register hands over to the system.
     const QString face = faceFile(wanted);
-    if (registered.insert(face).second)
-        registerFace(dataOf(face));
+    if (!registered.insert(face).second)
+        return;
+    const QByteArray data = dataOf(face);
+    if (!data.isEmpty())
+        registerFace(data);
 }
 
 } // namespace

@@ -97,7 +97,9 @@ double textContrast(const QImage &image)
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y) | 0xff000000];
     const QRgb background
-            = std::ranges::max_element(counts, {}, &decltype(counts)::value_type::second)->first;
+            = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                  return a.second < b.second;
+              })->first;
     double best = 1;
     for (const auto &[pixel, count] : counts)
         best = std::max(best, contrast(pixel, background));

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 QT_BEGIN_NAMESPACE
@@ -43,6 +44,11 @@ Control *control(const screens::Screen &screen, const QString &name)
                qPrintable(screen.window()->objectName()));
     return found;
 }
+
+// Does what a student does to end the run (\a end), then lets the run end; its exit code, or
+// 99 when it did not end within ten seconds. The event loop of a desktop run is left when
+// the run ends; the web's never returns, so there the end is seen by the page's own hook.
+int runUntilEnd(const std::function<void()> &end);
 
 // A column "screen" and a row for each question screen, tagged Form1 to Form3.
 void addScreenRows();

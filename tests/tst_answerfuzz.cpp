@@ -118,7 +118,8 @@ std::optional<double> expectedNumber(const QString &answer, const QRegularExpres
     plain.replace(u',', u'.').replace(QChar(0x2212), u'-'); // the minus sign
     const QByteArray c = plain.toLatin1();
     const double value = std::strtod(c.constData(), nullptr);
-    const bool nonZeroDigits = std::ranges::any_of(match.captured(2),
+    const QString digits = match.captured(2);
+    const bool nonZeroDigits = std::any_of(digits.begin(), digits.end(),
                                                    [](QChar c) { return c >= u'1' && c <= u'9'; });
     if (!std::isfinite(value) || (nonZeroDigits && std::fpclassify(value) != FP_NORMAL)) {
         *outOfRange = true; // beyond double precision either way

@@ -166,7 +166,7 @@ void TestPicture::largeIconsAreDrawnAtTheirSize_data()
 void TestPicture::largeIconsAreDrawnAtTheirSize()
 {
     QFETCH(int, size);
-    const QImage icon(QFINDTESTDATA(u"../resources/icons/%1.png"_s.arg(size)));
+    const QImage icon(u":/theme/%1.png"_s.arg(size));
     QCOMPARE(icon.size(), QSize(size, size));
     const QList<int> groups = edgeGroups(icon);
     QVERIFY(groups.size() > 1);

@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 
 
 using namespace Qt::StringLiterals;
@@ -49,16 +48,6 @@ QStringList visibleScreens()
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-// Runs the event loop until the run ends, or fails after a while instead of hanging.
-int runUntilEnd()
-{
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(10'000);
-    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -103,8 +92,10 @@ void TestQuiz::qtTextsAreRussian()
     for (QAction *action : menu->actions()) {
         if (action->isSeparator())
             continue;
-        const bool cyrillic = std::ranges::any_of(
-                action->text(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+        const QString text = action->text();
+        const bool cyrillic = std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c.script() == QChar::Script_Cyrillic;
+        });
         QVERIFY2(cyrillic, qPrintable(action->text()));
         ++checked;
     }
@@ -165,8 +156,7 @@ void TestQuiz::exitEndsTheRun()
     quiz.start();
     control<QPushButton>(*quiz.form1(), "Command3")->click();
     control<QPushButton>(*quiz.form2(), "Command2")->click();
-    QTimer::singleShot(0, &quiz, [&] { click(control<QPushButton>(*quiz.form3(), "Command3")); });
-    QCOMPARE(runUntilEnd(), 0);
+    QCOMPARE(runUntilEnd([&] { click(control<QPushButton>(*quiz.form3(), "Command3")); }), 0);
 }
 
 void TestQuiz::closingAnyScreenEndsTheRun_data()
@@ -177,6 +167,9 @@ void TestQuiz::closingAnyScreenEndsTheRun_data()
 void TestQuiz::closingAnyScreenEndsTheRun()
 {
     QFETCH(int, screen);
+    if (QGuiApplication::platformName() == u"wasm")
+        QSKIP("on the web a screen fills the page with no frame to close, and a closed tab ends "
+              "the run; exitEndsTheRun and e2e_web_student_runs end it with «выход»");
     Quiz quiz;
     quiz.start();
     QWidget *visible = quiz.form1()->window();
@@ -188,8 +181,7 @@ void TestQuiz::closingAnyScreenEndsTheRun()
         control<QPushButton>(*quiz.form2(), "Command2")->click();
         visible = quiz.form3()->window();
     }
-    QTimer::singleShot(0, visible, [visible] { visible->close(); });
-    QCOMPARE(runUntilEnd(), 0);
+    QCOMPARE(runUntilEnd([visible] { visible->close(); }), 0);
 }
 
 // A screen that cannot be built is reported where that is found, without an exception, and
@@ -207,16 +199,14 @@ void TestQuiz::failureIsReportedThenEndsTheRun()
     QVERIFY2(built.failure.contains(u":/resources/missing.jpg"), qPrintable(built.failure));
 
     QString shown;
-    QTimer dismiss;
-    connect(&dismiss, &QTimer::timeout, [&] {
-        if (auto *report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = report->text() + u'\n' + report->informativeText();
-            report->buttons().first()->click();
-        }
-    });
-    dismiss.start(10);
     QuizApplication::reportFailure(built.failure);
-    QCOMPARE(runUntilEnd(), QuizApplication::failureExitCode);
+    const int exitCode = runUntilEnd([&] {
+        auto *report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(report);
+        shown = report->text() + u'\n' + report->informativeText();
+        report->buttons().first()->click();
+    });
+    QCOMPARE(exitCode, QuizApplication::failureExitCode);
     QVERIFY2(shown.contains(u"не удалось загрузить рисунок :/resources/missing.jpg"),
              qPrintable(shown));
     QVERIFY2(shown.contains(u"будет закрыта"), qPrintable(shown));

@@ -166,7 +166,8 @@ void TestScreens::windowSizeHoldsControlsReach()
     const QSize available = window->screen()->availableSize();
     QVERIFY2(window->width() <= available.width() && window->height() <= available.height(),
              qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
-    if (window->size() != opening)
+    // Where the platform shows every window maximized (the web), the screen fills the page.
+    if (window->size() != opening && window->size() != available)
         QVERIFY2(opening.width() > available.width() || opening.height() > available.height() - 40,
                  "smaller than its full size on a screen with room for it");
     QVERIFY(!window->isModal());

@@ -8,7 +8,7 @@ Usage: third_party_notices.py LINK_MAP QT_NOTES_DIR
 What was linked is read from the linker's map, not assumed: each object taken from Qt's
 archives is traced to the third-party folder its source lies in or includes, using Qt's own
 attribution files (qt_attribution.json) for the name, copyright and licence text. The MinGW-w64
-runtime and GCC's runtime libraries, linked in statically, follow with their Debian copyright
+runtime and GCC's runtime libraries, or Emscripten's, linked in statically, follow with their Debian copyright
 files.
 """
 
@@ -20,12 +20,13 @@ import sys
 # Qt's bundled libraries, archived apart, and the folders they are built from.
 BUNDLED = {"Freetype": "freetype", "Harfbuzz": "harfbuzz-ng", "Libpng": "libpng",
            "Libjpeg": "libjpeg", "Pcre2": "pcre2", "ZLIB": "zlib"}
-QT_ARCHIVE = re.compile(r"lib(?:Qt6\w+|q\w+)\.a\(([^()]+)\.obj\)")
+QT_ARCHIVE = re.compile(r"lib(?:Qt6\w+|q\w+)\.a\(([^()]+)\.o(?:bj)?\)")
 BUNDLED_ARCHIVE = re.compile(r"libQt6Bundled(\w+)\.a\(")
 # The runtime archives and the Debian packages whose copyright files cover them.
 RUNTIME = {"libpthread.a": "mingw-w64-x86-64-dev", "libmingwex.a": "mingw-w64-x86-64-dev",
            "libmingw32.a": "mingw-w64-x86-64-dev", "libstdc++.a": "gcc-mingw-w64-base",
-           "libgcc.a": "gcc-mingw-w64-base", "libgcc_eh.a": "gcc-mingw-w64-base"}
+           "libgcc.a": "gcc-mingw-w64-base", "libgcc_eh.a": "gcc-mingw-w64-base",
+           "emscripten": "emscripten"}
 
 
 def linked(map_path):
@@ -34,6 +35,9 @@ def linked(map_path):
     sources = {m.group(1) for m in QT_ARCHIVE.finditer(text)}
     bundled = {m.group(1) for m in BUNDLED_ARCHIVE.finditer(text)}
     runtime = {name for name in RUNTIME if "/" + name + "(" in text}
+    # Emscripten's C and C++ runtime, from its own system libraries.
+    if "/emscripten/cache/sysroot/" in text:
+        runtime.add("emscripten")
     return sources, bundled, runtime
 
 

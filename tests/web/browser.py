@@ -63,6 +63,29 @@ class Server:
         self.process.wait()
 
 
+# What the page copies to the clipboard, kept where a test can read it: headless Chromium has
+# no clipboard of its own to read back.
+CLIPBOARD_HOOK = """
+(function () {
+    const keep = text => { window.lastCopy = String(text); };
+    const setData = DataTransfer.prototype.setData;
+    DataTransfer.prototype.setData = function (type, data) {
+        if (String(type).startsWith("text/plain"))
+            keep(data);
+        return setData.call(this, type, data);
+    };
+    if (navigator.clipboard) {
+        navigator.clipboard.writeText = text => { keep(text); return Promise.resolve(); };
+        navigator.clipboard.write = async items => {
+            for (const item of items)
+                if (item.types.includes("text/plain"))
+                    keep(await (await item.getType("text/plain")).text());
+        };
+    }
+})();
+"""
+
+
 class Browser:
     """One headless Chromium with one page, in a language of its own (ru-RU, en-US)."""
 
@@ -92,6 +115,7 @@ class Browser:
         self.reader.start()
         for domain in ("Page", "Runtime"):
             self.send(f"{domain}.enable")
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=CLIPBOARD_HOOK)
         self.send("Emulation.setDeviceMetricsOverride", width=size[0], height=size[1],
                   deviceScaleFactor=1, mobile=False)
 

@@ -1,0 +1,60 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+# The zip a teacher copies, with the program, a word in Russian and the licences of everything
+# inside, and the program's corresponding source beside it in dist/.
+
+find_file(QUIZ_LGPL3_TEXT NAMES LGPL-3 PATH_SUFFIXES share/common-licenses PATHS ${QT_HOST_PATH}
+          NO_CMAKE_FIND_ROOT_PATH DOC "The text of the GNU LGPL version 3" REQUIRED)
+find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+# Which Qt source, with which options (written by scripts/qt-notes.sh beside the Qt).
+set(qt_notes ${QT6_INSTALL_PREFIX}/share/geometry-quiz)
+file(STRINGS ${qt_notes}/qt-build.txt qt_build)
+list(GET qt_build 0 QUIZ_QT_SOURCE)
+list(GET qt_build 1 QUIZ_QT_OPTIONS)
+
+if(WIN32)
+    set(platform windows)
+    set(zip_name geometry-quiz-${PROJECT_VERSION}-windows-x86_64)
+    # Every Notepad shows a README in UTF-8 with a byte-order mark and CRLF line ends.
+    set(newlines CRLF)
+    set(place_program COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:geometry-quiz> <zip>/)
+else()
+    set(platform web)
+    set(zip_name geometry-quiz-${PROJECT_VERSION}-web)
+    set(newlines CRLF) # the zip is opened on Windows as often as anywhere
+    execute_process(COMMAND chromium --version OUTPUT_VARIABLE chromium_version
+                    ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REGEX MATCH "[0-9]+" QUIZ_CHROMIUM_VERSION "${chromium_version}")
+    # The folder for a web server, and the one file that opens from disk.
+    set(place_program COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/web_page.py
+        ${CMAKE_BINARY_DIR} <zip>/site <zip>/geometry-quiz.html)
+endif()
+set(zip_dir ${CMAKE_BINARY_DIR}/zip/${zip_name})
+list(TRANSFORM place_program REPLACE "<zip>" ${zip_dir})
+set(zip_file ${PROJECT_SOURCE_DIR}/dist/${zip_name}.zip)
+set(source_file ${PROJECT_SOURCE_DIR}/dist/geometry-quiz-${PROJECT_VERSION}-source.tar.gz)
+configure_file(resources/${platform}/README.txt.in ${CMAKE_BINARY_DIR}/zip-texts/README.txt
+               @ONLY NEWLINE_STYLE ${newlines})
+configure_file(resources/${platform}/QT-NOTICE.txt.in ${CMAKE_BINARY_DIR}/zip-texts/QT-NOTICE.txt
+               @ONLY)
+
+add_custom_target(${platform}-zip
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_dir}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_dir} ${PROJECT_SOURCE_DIR}/dist
+    ${place_program}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/zip-texts/README.txt ${zip_dir}/README.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${zip_dir}/LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -E cat ${CMAKE_BINARY_DIR}/zip-texts/QT-NOTICE.txt
+            ${QUIZ_LGPL3_TEXT} > ${zip_dir}/LICENSE.Qt.txt
+    COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/third_party_notices.py
+            ${CMAKE_BINARY_DIR}/geometry-quiz.map ${qt_notes} > ${zip_dir}/LICENSE.third-party.txt
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/fonts/LICENSE.fonts-liberation
+            ${zip_dir}/LICENSE.fonts-liberation.txt
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${zip_file}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
+            ${CMAKE_COMMAND} -E tar cf ${zip_file} --format=zip ${zip_name}
+    COMMAND tar -C ${PROJECT_SOURCE_DIR} --exclude-vcs --exclude=./build --exclude=./build-*
+            --exclude=./dist --transform=s,^\\.,geometry-quiz-${PROJECT_VERSION}, -czf
+            ${source_file} .
+    DEPENDS geometry-quiz
+    COMMENT "Packing ${zip_file} and ${source_file}")

@@ -1,0 +1,197 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""A student's runs of the web build in real headless Chromium, driven by real mouse and key
+events through the DevTools protocol: over HTTP on 127.0.0.1 from the folder for a web server,
+and as the single file opened from disk.
+
+Usage: test_web_runs.py ZIP_FOLDER   (the unpacked geometry-quiz-<version>-web folder)
+"""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from browser import Browser, Server, wait_until  # noqa: E402
+from controls import FORM1, FORM2, FORM3  # noqa: E402
+
+FOLDER = None
+# The colours of the three screens' backgrounds, and of the page itself.
+GREEN, YELLOW, MAGENTA = (192, 255, 192), (255, 255, 128), (255, 192, 255)
+# Where each option's dot and each box's tick is drawn: at the indicator's centre, at the left
+# of the control and halfway down it.
+INDICATORS = {"Option2": (111, 100), "Option3": (183, 100), "Check1": (31, 120),
+              "Check2": (31, 192), "Check4": (31, 336)}
+
+
+def pixel(png, x, y):
+    """The colour at (x, y) of a PNG screenshot, decoded with the standard library."""
+    import struct
+    import zlib
+    width, height = struct.unpack(">II", png[16:24])
+    data, pos = b"", 8
+    while pos < len(png):
+        length, kind = struct.unpack(">I4s", png[pos:pos + 8])
+        if kind == b"IDAT":
+            data += png[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    raw = zlib.decompress(data)
+    channels = {2: 3, 6: 4}[png[25]]
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for row in range(y + 1):
+        start = row * (stride + 1)
+        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                best = min((abs(p - left), 0, left), (abs(p - up), 1, up),
+                           (abs(p - corner), 2, corner))[2]
+                line[i] = (line[i] + best) & 255
+        rows.append(line)
+        previous = line
+    return tuple(rows[y][x * channels:x * channels + 3])
+
+
+class WebRuns:
+    language = "ru-RU"
+
+    def setUp(self):
+        self.browser = Browser(self.language)
+        self.addCleanup(self.browser.close)
+        self.browser.open(self.url())
+        self.wait_for_screen(GREEN)
+        # The page's first click gives it the keyboard focus; a student's first click does too.
+        self.browser.click(760, 20)
+
+    def wait_for_screen(self, colour):
+        # A spot of the screen's own background, right of every control.
+        wait_until(lambda: pixel(self.browser.screenshot(), 760, 20) == colour,
+                   f"the screen coloured {colour}")
+
+    def choose(self, controls, name):
+        """Clicks an option or a box, as a student does, until its dot or tick shows."""
+        marked = lambda: sum(pixel(self.browser.screenshot(), *INDICATORS[name])) < 3 * 128  # noqa: E731
+        wait_until(lambda: marked() or (self.browser.click(*controls[name]), marked())[1],
+                   f"{name} chosen", timeout=10)
+
+    def status(self):
+        return self.browser.evaluate("document.getElementById('status').textContent")
+
+    def read_box(self, x, y, expected):
+        """The text of the box at (x, y): selected and copied with the keyboard, as a student
+        would, and read back from the page's clipboard."""
+        b = self.browser
+        seen = []
+
+        def copied():
+            b.click(x, y)
+            b.key("a", "KeyA", 65, modifiers=2)
+            b.key("c", "KeyC", 67, modifiers=2)
+            seen.append(b.evaluate("window.lastCopy"))
+            return seen[-1] == expected
+        try:
+            wait_until(copied, f"{expected!r} in the box at ({x}, {y})", timeout=10)
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; it held {seen[-1]!r}") from None
+
+    def assert_empty(self, x, y):
+        """The box at (x, y) holds nothing: what is typed into it is all it holds."""
+        self.browser.click(x, y)
+        self.type("x")
+        self.read_box(x, y, "x")
+
+    def type(self, text):
+        for c in text:
+            self.browser.send("Input.dispatchKeyEvent", type="keyDown", key=c, text=c)
+            self.browser.send("Input.dispatchKeyEvent", type="keyUp", key=c)
+
+    def test_a_whole_run_with_right_answers_and_the_end(self):
+        b = self.browser
+        self.choose(FORM1, "Option2")
+        b.click(*FORM1["Command1"])
+        b.click(*FORM1["Command2"])
+        self.read_box(*FORM1["Text2"], "208")
+        self.read_box(*FORM1["Text1"], "Верно")
+        b.click(*FORM1["Command3"])
+        self.wait_for_screen(YELLOW)
+        self.choose(FORM2, "Check1")
+        self.choose(FORM2, "Check4")
+        b.click(*FORM2["Command1"])
+        self.read_box(*FORM2["Text1"], "верно")
+        b.click(*FORM2["Command2"])
+        self.wait_for_screen(MAGENTA)
+        b.click(*FORM3["Text1"])
+        self.type("76")
+        b.click(*FORM3["Command1"])
+        self.read_box(*FORM3["Text2"], "верно")
+        b.click(*FORM3["Command3"])
+        wait_until(lambda: "Тест окончен" in self.status(), "the page to say the test is over")
+
+    def test_wrong_answers_and_the_warning(self):
+        b = self.browser
+        self.choose(FORM1, "Option3")
+        b.click(*FORM1["Command1"])
+        self.read_box(*FORM1["Text1"], "Ошибка")
+        b.click(*FORM1["Command3"])
+        self.wait_for_screen(YELLOW)
+        self.choose(FORM2, "Check2")
+        b.click(*FORM2["Command1"])
+        self.read_box(*FORM2["Text1"], "не верно")
+        b.click(*FORM2["Command2"])
+        self.wait_for_screen(MAGENTA)
+        b.click(*FORM3["Text1"])
+        self.type(self.half)
+        b.click(*FORM3["Command1"])
+        self.read_box(*FORM3["Text2"], "не верное")
+        b.click(*FORM3["Text1"])
+        b.key("a", "KeyA", 65, modifiers=2)
+        self.type("abc")
+        b.click(*FORM3["Command1"])
+        # The warning is a box over the screen: the screen's background shows around it.
+        wait_until(lambda: pixel(b.screenshot(), 640, 440) != MAGENTA, "the warning")
+        self.assertEqual(pixel(b.screenshot(), 760, 20), MAGENTA)
+        b.key("Enter", "Enter", 13)
+        wait_until(lambda: pixel(b.screenshot(), 640, 440) == MAGENTA, "the warning to close")
+        self.assert_empty(*FORM3["Text2"])  # no verdict beside an answer that is not a number
+
+
+class OverHttp(WebRuns, unittest.TestCase):
+    half = "76,5"  # the decimal separator of a Russian browser
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(os.path.join(FOLDER, "site"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def url(self):
+        return self.server.url("index.html")
+
+
+class OverHttpInEnglish(OverHttp):
+    language = "en-US"
+    half = "76.5"
+
+
+class FromDisk(WebRuns, unittest.TestCase):
+    half = "76,5"
+
+    def url(self):
+        return "file://" + os.path.join(os.path.abspath(FOLDER), "geometry-quiz.html")
+
+
+if __name__ == "__main__":
+    FOLDER = sys.argv.pop(1)
+    unittest.main(verbosity=2)
