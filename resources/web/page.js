@@ -24,14 +24,6 @@ window.quizEnded = function (exitCode) {
                        : "Тест прерван из-за ошибки. Эту страницу можно закрыть.", false);
 };
 
-function webGLAvailable() {
-    try {
-        return !!document.createElement("canvas").getContext("webgl");
-    } catch (e) {
-        return false;
-    }
-}
-
 async function unpacked(base64) {
     const bytes = Uint8Array.from(atob(base64), c => c.charCodeAt(0));
     const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
@@ -48,34 +40,32 @@ window.fetch = async function (resource, options) {
     const response = await ownFetch(resource, options);
     if (!name.endsWith(".wasm") || !response.ok || !response.body)
         return response;
-    // The uncompressed size, written in at build time: a server may send it compressed.
+    // Counted as it passes on to the compiler, which compiles while it downloads. The total is
+    // the uncompressed size, written in at build time: a server may send it compressed.
     const total = Number(document.body.dataset.wasmSize);
-    const reader = response.body.getReader();
-    const chunks = [];
     let received = 0;
-    for (;;) {
-        const { done, value } = await reader.read();
-        if (done)
-            break;
-        chunks.push(value);
-        received += value.length;
-        progress.value = Math.min(received / total, 1);
-    }
-    return new Response(new Blob(chunks), { headers: { "Content-Type": "application/wasm" } });
+    const counted = response.body.pipeThrough(new TransformStream({
+        transform(chunk, onward) {
+            received += chunk.length;
+            progress.value = Math.min(received / total, 1);
+            onward.enqueue(chunk);
+        },
+    }));
+    return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
 };
 
+// Qt's loader checks the browser before it downloads anything; its findings, in Russian.
+function lacking(text) {
+    if (/WebAssembly/.test(text))
+        return "Этот браузер не умеет запускать WebAssembly, а тест без него не работает. "
+            + "Откройте тест в новой версии Chrome, Firefox, Edge или Safari.";
+    if (/WebGL/.test(text))
+        return "В этом браузере выключен или недоступен WebGL, а тест без него не работает. "
+            + "Включите аппаратное ускорение в настройках браузера или откройте тест в другом.";
+    return "Тест не удалось загрузить: " + text;
+}
+
 function start() {
-    if (typeof WebAssembly !== "object") {
-        say("Этот браузер не умеет запускать WebAssembly, а тест без него не работает. "
-            + "Откройте тест в новой версии Chrome, Firefox, Edge или Safari.", false);
-        return;
-    }
-    if (!webGLAvailable()) {
-        say("В этом браузере выключен или недоступен WebGL, а тест без него не работает. "
-            + "Включите аппаратное ускорение в настройках браузера или откройте тест в другом.",
-            false);
-        return;
-    }
     if (window.quizFiles && typeof DecompressionStream !== "function") {
         say("Этот браузер слишком стар для файла теста. Откройте его в новой версии Chrome, "
             + "Firefox, Edge или Safari.", false);
@@ -84,7 +74,7 @@ function start() {
     const loader = QtLoader({
         canvasElements: [screen],
         showLoader: () => say("Тест загружается…", true),
-        showError: text => say("Тест не удалось загрузить: " + text, false),
+        showError: text => say(lacking(String(text)), false),
         showExit: () => {
             if (statusLine.textContent === "Тест загружается…")
                 window.quizEnded(loader.exitCode || 0);

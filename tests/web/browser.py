@@ -89,7 +89,7 @@ CLIPBOARD_HOOK = """
 class Browser:
     """One headless Chromium with one page, in a language of its own (ru-RU, en-US)."""
 
-    def __init__(self, language="ru-RU", size=(1280, 900)):
+    def __init__(self, language="ru-RU", size=(1280, 900), flags=()):
         self.profile = tempfile.mkdtemp(prefix="quiz-chromium-")
         self.port = free_port()
         chromium = shutil.which("chromium") or "/usr/bin/chromium"
@@ -98,7 +98,7 @@ class Browser:
                 "--disable-component-update", "--disable-sync", "--no-default-browser-check",
                 f"--remote-debugging-port={self.port}", f"--user-data-dir={self.profile}",
                 f"--lang={language}", f"--accept-lang={language}", f"--window-size={size[0]},{size[1]}",
-                "--allow-file-access-from-files", "about:blank"]
+                "--allow-file-access-from-files", *flags, "about:blank"]
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             args.append("--no-sandbox")  # Chromium will not start as root otherwise
         env = dict(os.environ, LANGUAGE=language.replace("-", "_"), LANG=language.replace("-", "_") + ".UTF-8")

@@ -192,6 +192,31 @@ class FromDisk(WebRuns, unittest.TestCase):
         return "file://" + os.path.join(os.path.abspath(FOLDER), "geometry-quiz.html")
 
 
+class BrowserLacks(unittest.TestCase):
+    """A browser without what the quiz needs gets a clear word in Russian, not a blank page."""
+
+    def lacking(self, flags=(), script=None):
+        server = Server(os.path.join(FOLDER, "site"))
+        self.addCleanup(server.close)
+        browser = Browser("ru-RU", flags=flags)
+        self.addCleanup(browser.close)
+        if script:
+            browser.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+        browser.open(server.url("index.html"))
+        return wait_until(lambda: (lambda text: text if text and "загружается" not in text
+                                   else None)(browser.evaluate(
+                                       "document.getElementById('status')?.textContent")),
+                          "the page's word")
+
+    def test_without_webassembly(self):
+        # Chromium has no switch that takes WebAssembly away; the page sees a browser without it.
+        self.assertIn("не умеет запускать WebAssembly",
+                      self.lacking(script="delete window.WebAssembly;"))
+
+    def test_without_webgl(self):
+        self.assertIn("недоступен WebGL", self.lacking(["--disable-webgl", "--disable-3d-apis"]))
+
+
 if __name__ == "__main__":
     FOLDER = sys.argv.pop(1)
     unittest.main(verbosity=2)
