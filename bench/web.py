@@ -11,7 +11,6 @@ QUIZ_WEB_TESTS=ON, which builds the baseline too)
 """
 
 import argparse
-import base64
 import gzip
 import os
 import statistics
@@ -21,30 +20,38 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 from browser import Browser, Server  # noqa: E402
-from test_web_runs import pixel  # noqa: E402
 
-GREEN = (192, 255, 192)
+# Qt draws a window's frame with WebGL, the whole window at once: the first draw call is the
+# first drawn frame, timed by the page's own clock from the start of navigation.
+FIRST_DRAW = """
+window.firstDraw = null;
+for (const context of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype])
+    for (const name of ["drawArrays", "drawElements"]) {
+        const draw = context[name];
+        context[name] = function (...args) {
+            if (window.firstDraw === null)
+                window.firstDraw = performance.now();
+            return draw.apply(this, args);
+        };
+    }
+"""
 
 
-def spot(browser, x, y):
-    """The colour of one pixel of the page, read from a 1-pixel screenshot."""
-    data = browser.send("Page.captureScreenshot", format="png",
-                        clip={"x": x, "y": y, "width": 1, "height": 1, "scale": 1})["data"]
-    return pixel(base64.b64decode(data), 0, 0)
-
-
-def first_frame(url, drawn):
-    """Milliseconds from navigation to the first screenshot in which drawn() holds."""
+def first_frame(url):
+    """Milliseconds from the start of navigation to the first drawn frame."""
     browser = Browser("ru-RU")
     try:
         browser.send("Network.enable")
         browser.send("Network.setCacheDisabled", cacheDisabled=True)
-        start = time.monotonic()
+        browser.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_DRAW)
         browser.open(url)
-        while not drawn(browser):
-            if time.monotonic() - start > 60:
-                raise RuntimeError(f"no frame of {url}")
-        return (time.monotonic() - start) * 1000
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            drawn = browser.evaluate("window.firstDraw")
+            if drawn:
+                return drawn
+            time.sleep(0.02)
+        raise RuntimeError(f"no frame of {url}")
     finally:
         browser.close()
 
@@ -58,14 +65,10 @@ def main():
                         next(d for d in os.listdir(os.path.join(args.build, "zip"))), "site")
     quiz_server, empty_server = Server(site), Server(os.path.join(args.build, "bench"))
     try:
-        # Question 1 is drawn when the face of «следующий вопрос» stands where the page was green;
-        # the empty window when its grey covers Qt's white page.
-        quiz = lambda b: spot(b, 520, 256) != GREEN and spot(b, 520, 256)[0] > 200  # noqa: E731
-        empty = lambda b: spot(b, 760, 20) not in ((255, 255, 255), (0, 0, 0))  # noqa: E731
         times = {"quiz": [], "empty": []}
         for _ in range(args.rounds):
-            times["quiz"].append(first_frame(quiz_server.url("index.html"), quiz))
-            times["empty"].append(first_frame(empty_server.url("emptywindow.html"), empty))
+            times["quiz"].append(first_frame(quiz_server.url("index.html")))
+            times["empty"].append(first_frame(empty_server.url("emptywindow.html")))
     finally:
         quiz_server.close()
         empty_server.close()

@@ -10,22 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-
 packages=(emscripten chromium python3-websocket ninja-build cmake dpkg-dev qt6-base-dev-tools
           qt6-base-dev fonts-liberation2 zip)
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == installed ]] || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+scripts/apt-install.sh "${packages[@]}"
 # The deb-src entry and Qt's source version, as for the Windows build.
 scripts/deb-src.sh
 

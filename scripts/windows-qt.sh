@@ -9,25 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake dpkg-dev
           qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation2
           wine wine64 libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 libxrandr2
           libxrender1 libgl1 xvfb xauth xdotool xclip openbox x11-utils python3-pefile zip)
-missing=()
-for package in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == installed ]] || missing+=("$package")
-done
-
-if [[ ${#missing[@]} -gt 0 ]]; then
-    "${sudo[@]}" apt-get update -qq >&2
-    echo "Installing: ${missing[*]}" >&2
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+scripts/apt-install.sh "${packages[@]}"
 scripts/deb-src.sh
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)

@@ -36,6 +36,16 @@ def descendants(node):
             yield from descendants(child)
 
 
+def quiz_application():
+    """The quiz on the accessibility bus, or None."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "geometry-quiz":
+            return app
+    return None
+
+
 def described(node):
     return node.getRoleName(), node.name
 
@@ -54,14 +64,7 @@ class ScreenReader(unittest.TestCase):
         self.desktop.window("вопрос 1")
 
     def application(self):
-        def found():
-            registry = pyatspi.Registry.getDesktop(0)
-            for i in range(registry.childCount):
-                app = registry.getChildAtIndex(i)
-                if app is not None and app.name == "geometry-quiz":
-                    return app
-            return None
-        return wait_until(found, "the quiz on the accessibility bus", timeout=30)
+        return wait_until(quiz_application, "the quiz on the accessibility bus")
 
     def screen(self, title):
         return wait_until(lambda: find(self.application(), lambda n: n.getRoleName() == "frame"

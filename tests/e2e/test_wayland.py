@@ -14,7 +14,7 @@ import unittest
 import pyatspi
 
 from desktop import wait_until
-from test_screen_reader import find, described
+from test_screen_reader import described, find, quiz_application
 
 EXECUTABLE = None
 
@@ -41,16 +41,8 @@ class WaylandSession(unittest.TestCase):
                                    stderr=subprocess.PIPE, text=True)
         self.addCleanup(lambda: program.poll() is None and program.kill())
 
-        def application():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                if app is not None and app.name == "geometry-quiz":
-                    return app
-            return None
-
         def frame(title):
-            return wait_until(lambda: application() and find(application(), lambda n: (
+            return wait_until(lambda: quiz_application() and find(quiz_application(), lambda n: (
                 n.getRoleName() == "frame" and n.name == title
                 and n.getState().contains(pyatspi.STATE_SHOWING))), f"the frame {title!r}")
 
