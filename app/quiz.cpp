@@ -3,10 +3,10 @@
 #include "quiz.h"
 
 #include "platform.h"
-#include "quizapplication.h"
 #include "questions/form1.h"
 #include "questions/form2.h"
 #include "questions/form3.h"
+#include "quizapplication.h"
 
 namespace {
 

@@ -74,10 +74,10 @@ void QuizApplication::useDesignPalette()
     // A platform theme chosen with QT_QPA_PLATFORMTHEME also gives these kinds of widget
     // palettes of their own, which would win over the application's: the classes that
     // QApplicationPrivate::initializeWidgetPalettesFromTheme() sets palettes for.
-    for (const char *themed : {"QAbstractButton", "QCheckBox", "QRadioButton", "QToolButton",
-                               "QLabel", "QLineEdit", "QTextEdit", "QTextControl", "QMenu",
-                               "QMessageBoxLabel", "QGroupBox", "QHeaderView",
-                               "QAbstractItemView", "QTabBar", "QMenuBar"})
+    for (const char *themed :
+         {"QAbstractButton", "QCheckBox", "QRadioButton", "QToolButton", "QLabel", "QLineEdit",
+          "QTextEdit", "QTextControl", "QMenu", "QMessageBoxLabel", "QGroupBox", "QHeaderView",
+          "QAbstractItemView", "QTabBar", "QMenuBar"})
         setPalette(design, themed);
 }
 

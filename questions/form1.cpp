@@ -90,10 +90,8 @@ const ScreenDescription &Form1::description()
 }
 
 Form1::Form1(BuiltWindow built)
-    : Screen(std::move(built.window)),
-      m_option208(built.control<QRadioButton>(option208)),
-      m_verdict(built.control<QLineEdit>(verdictBox)),
-      m_answer(built.control<QLineEdit>(answerBox))
+    : Screen(std::move(built.window)), m_option208(built.control<QRadioButton>(option208)),
+      m_verdict(built.control<QLineEdit>(verdictBox)), m_answer(built.control<QLineEdit>(answerBox))
 {
     connect(built.control<QPushButton>(resultButton), &QPushButton::clicked, this,
             &Form1::showVerdict);
@@ -114,4 +112,3 @@ void Form1::revealAnswer()
 }
 
 } // namespace questions
-

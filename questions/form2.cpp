@@ -109,4 +109,3 @@ void Form2::showVerdict()
 }
 
 } // namespace questions
-

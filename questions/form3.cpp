@@ -70,8 +70,7 @@ const ScreenDescription &Form3::description()
 }
 
 Form3::Form3(BuiltWindow built)
-    : Screen(std::move(built.window)),
-      m_answer(built.control<QLineEdit>(answerBox)),
+    : Screen(std::move(built.window)), m_answer(built.control<QLineEdit>(answerBox)),
       m_verdict(built.control<QLineEdit>(verdictBox))
 {
     connect(built.control<QPushButton>(resultButton), &QPushButton::clicked, this,
@@ -95,13 +94,13 @@ void Form3::showVerdict()
 // Not a number is a slip to correct, not a reason to end the run: say so and go back.
 void Form3::warnNotANumber()
 {
-    auto *warning = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
-                                    u"Ответ должен быть числом."_s, QMessageBox::NoButton,
-                                    window());
+    auto *warning
+            = new QMessageBox(QMessageBox::Warning, window()->windowTitle(),
+                              u"Ответ должен быть числом."_s, QMessageBox::NoButton, window());
     warning->addButton(u"ОК"_s, QMessageBox::AcceptRole);
     // No-break spaces keep each example with the words before it, whatever the dialog's face.
-    warning->setInformativeText(u"Введите число цифрами, например\u00a012 или\u00a0%1."_s.arg(
-            QLocale().toString(3.5)));
+    warning->setInformativeText(
+            u"Введите число цифрами, например\u00a012 или\u00a0%1."_s.arg(QLocale().toString(3.5)));
     warning->setAttribute(Qt::WA_DeleteOnClose);
     warning->setWindowModality(Qt::WindowModal);
     QLineEdit *answer = m_answer;

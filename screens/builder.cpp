@@ -192,8 +192,9 @@ BuiltWindow buildWindow(const ScreenDescription &screen)
     QWidget *client = window->clientArea();
     // Controls take their parent's font when created, and a text box lays out its text right
     // away: giving the window the text boxes' font spares loading the default font for nothing.
-    const auto textBox = std::find_if(screen.controls.begin(), screen.controls.end(),
-                                      [](const ControlRecord &c) { return c.kind == ControlKind::TextBox; });
+    const auto textBox
+            = std::find_if(screen.controls.begin(), screen.controls.end(),
+                           [](const ControlRecord &c) { return c.kind == ControlKind::TextBox; });
     if (textBox != screen.controls.end())
         client->setFont(fontFor(textBox->font, TextUse::Typed));
 

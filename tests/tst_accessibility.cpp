@@ -88,7 +88,8 @@ void TestAccessibility::rolesAndNames()
     // Between the control and its window stand only the unnamed parts of the scrolling area.
     QAccessibleInterface *window = accessible->parent();
     while (window && window->role() != QAccessible::Window) {
-        QVERIFY2(window->text(QAccessible::Name).isEmpty(), qPrintable(window->text(QAccessible::Name)));
+        QVERIFY2(window->text(QAccessible::Name).isEmpty(),
+                 qPrintable(window->text(QAccessible::Name)));
         window = window->parent();
     }
     QVERIFY(window);

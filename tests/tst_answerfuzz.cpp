@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The geometry quiz developers
 // Seeded random answers for question 3, checked against an independent reading of what a
-// number is, and judged. QUIZ_FUZZ_COUNT and QUIZ_FUZZ_SEED make a longer or a different run by hand.
+// number is, and judged. QUIZ_FUZZ_COUNT and QUIZ_FUZZ_SEED make a longer or a different run by
+// hand.
 
 #include "questions/judging.h"
 #include "testsupport.h"
@@ -74,10 +75,8 @@ QString randomAnswer(std::mt19937 &random)
     std::uniform_int_distribution<int> length(0, 7), anyChar(1, 0xd7ff);
     QString answer;
     if (random() % 2) {
-        const QStringList blanks{u""_s,   u""_s,   u" "_s,
-                                 u"  "_s, u"\t"_s, QString(QChar(0x00a0))};
-        const QStringList digits{u"76"_s, u"076"_s, u"7"_s, u"0"_s,
-                                 u"75"_s, u"760"_s, u"1"_s};
+        const QStringList blanks{u""_s, u""_s, u" "_s, u"  "_s, u"\t"_s, QString(QChar(0x00a0))};
+        const QStringList digits{u"76"_s, u"076"_s, u"7"_s, u"0"_s, u"75"_s, u"760"_s, u"1"_s};
         answer = pick(random, blanks) + pick(random, {u""_s, u""_s, u"+"_s, u"-"_s})
                 + pick(random, digits);
         if (random() % 2)
@@ -120,7 +119,7 @@ std::optional<double> expectedNumber(const QString &answer, const QRegularExpres
     const double value = std::strtod(c.constData(), nullptr);
     const QString digits = match.captured(2);
     const bool nonZeroDigits = std::any_of(digits.begin(), digits.end(),
-                                                   [](QChar c) { return c >= u'1' && c <= u'9'; });
+                                           [](QChar c) { return c >= u'1' && c <= u'9'; });
     if (!std::isfinite(value) || (nonZeroDigits && std::fpclassify(value) != FP_NORMAL)) {
         *outOfRange = true; // beyond double precision either way
         return std::nullopt;

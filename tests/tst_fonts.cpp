@@ -95,11 +95,14 @@ namespace {
 // styles is one the program carries: Qt may pick any of them.
 bool systemHasTheProgramsFaces()
 {
-    const struct { const char *pattern, *resource; } faces[] = {
-        {"Liberation Serif:style=Regular", "LiberationSerif-Regular"},
-        {"Liberation Serif:style=Bold", "LiberationSerif-Bold"},
-        {"Liberation Serif:style=Bold Italic", "LiberationSerif-BoldItalic"},
-        {"Liberation Sans:style=Regular", "LiberationSans-Regular"},
+    const struct
+    {
+        const char *pattern, *resource;
+    } faces[] = {
+            {"Liberation Serif:style=Regular", "LiberationSerif-Regular"},
+            {"Liberation Serif:style=Bold", "LiberationSerif-Bold"},
+            {"Liberation Serif:style=Bold Italic", "LiberationSerif-BoldItalic"},
+            {"Liberation Sans:style=Regular", "LiberationSans-Regular"},
     };
     bool same = true;
     for (const auto &face : faces) {

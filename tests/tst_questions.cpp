@@ -163,14 +163,30 @@ void TestQuestions::idleZerosAreDropped_data()
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("shorter");
-    QTest::newRow("leading zeros") << "00076" << "," << "76";
-    QTest::newRow("trailing decimals") << "76,000" << "," << "76,0";
-    QTest::newRow("both, signed") << "-0076,500" << "," << "-76,5";
-    QTest::newRow("only decimals") << ",000" << "," << ",0";
-    QTest::newRow("zero itself") << "000" << "." << "0";
-    QTest::newRow("zeros inside") << "7600.0060" << "." << "7600.006";
-    QTest::newRow("before an exponent") << "07.600e01" << "." << "7.6e01";
-    QTest::newRow("nothing to drop") << "76" << "." << "76";
+    QTest::newRow("leading zeros") << "00076"
+                                   << ","
+                                   << "76";
+    QTest::newRow("trailing decimals") << "76,000"
+                                       << ","
+                                       << "76,0";
+    QTest::newRow("both, signed") << "-0076,500"
+                                  << ","
+                                  << "-76,5";
+    QTest::newRow("only decimals") << ",000"
+                                   << ","
+                                   << ",0";
+    QTest::newRow("zero itself") << "000"
+                                 << "."
+                                 << "0";
+    QTest::newRow("zeros inside") << "7600.0060"
+                                  << "."
+                                  << "7600.006";
+    QTest::newRow("before an exponent") << "07.600e01"
+                                        << "."
+                                        << "7.6e01";
+    QTest::newRow("nothing to drop") << "76"
+                                     << "."
+                                     << "76";
 }
 
 // A pasted answer of millions of zeros is judged in milliseconds only because they are dropped.
@@ -187,10 +203,14 @@ void TestQuestions::question1ScreenJudgesTheChoiceAtTheClick_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("none") << QString() << "Ошибка";
-    QTest::newRow("202") << "Option1" << "Ошибка";
-    QTest::newRow("208") << "Option2" << "Верно";
-    QTest::newRow("192") << "Option3" << "Ошибка";
-    QTest::newRow("104") << "Option4" << "Ошибка";
+    QTest::newRow("202") << "Option1"
+                         << "Ошибка";
+    QTest::newRow("208") << "Option2"
+                         << "Верно";
+    QTest::newRow("192") << "Option3"
+                         << "Ошибка";
+    QTest::newRow("104") << "Option4"
+                         << "Ошибка";
 }
 
 // The verdict replaces what the student typed, describes the choice made when "результат" was
@@ -296,7 +316,8 @@ void TestQuestions::question3NotANumberKeepsTheRun()
     QCOMPARE(verdictBox->text(), QString());
     QCOMPARE(warning->text(), "Ответ должен быть числом.");
     // The examples stay with the words before them, wherever the dialog breaks its lines.
-    QCOMPARE(warning->informativeText(), u"Введите число цифрами, например\u00a012 или\u00a03,5."_s);
+    QCOMPARE(warning->informativeText(),
+             u"Введите число цифрами, например\u00a012 или\u00a03,5."_s);
     QCOMPARE(warning->parentWidget(), form->window());
     QCOMPARE(warning->buttons().size(), 1);
     QCOMPARE(warning->buttons().first()->text(), "ОК");

@@ -20,7 +20,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-
 using namespace Qt::StringLiterals;
 
 using namespace testsupport;
@@ -189,7 +188,10 @@ void TestQuiz::closingAnyScreenEndsTheRun()
 void TestQuiz::failureIsReportedThenEndsTheRun()
 {
     constexpr screens::ControlRecord missingPicture[] = {
-            {.name = "Image1", .kind = screens::ControlKind::Image, .width = 15, .height = 15,
+            {.name = "Image1",
+             .kind = screens::ControlKind::Image,
+             .width = 15,
+             .height = 15,
              .picture = u":/resources/missing.jpg"},
     };
     const screens::BuiltWindow built = screens::buildWindow(
