@@ -467,7 +467,6 @@ void TestScreens::fittingCaptionsLookAsAnyLabel()
     QCOMPARE(differing, 0);
 }
 
-// Picture pixels map one to one onto logical pixels, with as many device pixels as the screen has.
 void TestScreens::labelsStandWhereTheirAlignmentSays_data()
 {
     QTest::addColumn<int>("screen");
@@ -519,6 +518,7 @@ void TestScreens::labelsStandWhereTheirAlignmentSays()
              Qt::AlignRight);
 }
 
+// Picture pixels map one to one onto logical pixels, with as many device pixels as the screen has.
 void TestScreens::pictureIsUnscaledAndSharp()
 {
     const auto form = make<questions::Form1>();

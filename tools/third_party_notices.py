@@ -98,7 +98,9 @@ def main():
         with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as f:
             text = f.read().strip()
         archives = ", ".join(sorted(n for n in runtime if RUNTIME[n] == package))
-        out += ["-" * 78, f"Runtime libraries ({archives}), from Debian's {package}", "",
+        what = "Emscripten's C and C++ runtime" if package == "emscripten" else \
+            f"Runtime libraries ({archives})"
+        out += ["-" * 78, f"{what}, from Debian's {package}", "",
                 text, ""]
     sys.stdout.write("\r\n".join("\n".join(out).split("\n")) + "\r\n")
 
