@@ -37,14 +37,27 @@ class WaylandSession(unittest.TestCase):
 
     def test_a_whole_run_as_a_wayland_client(self):
         pyatspi.Registry.getDesktop(0).childCount
+        # Into a file, not a pipe: a pipe nobody reads until the end would stop the program once
+        # full.
+        errors_file = tempfile.TemporaryFile(mode="w+")
+        self.addCleanup(errors_file.close)
         program = subprocess.Popen([EXECUTABLE], env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.PIPE, text=True)
+                                   stderr=errors_file, text=True)
         self.addCleanup(lambda: program.poll() is None and program.kill())
 
+        def errors():
+            errors_file.seek(0)
+            return errors_file.read()
+
         def frame(title):
-            return wait_until(lambda: quiz_application() and find(quiz_application(), lambda n: (
-                n.getRoleName() == "frame" and n.name == title
-                and n.getState().contains(pyatspi.STATE_SHOWING))), f"the frame {title!r}")
+            try:
+                return wait_until(lambda: quiz_application() and find(quiz_application(), lambda n: (
+                    n.getRoleName() == "frame" and n.name == title
+                    and n.getState().contains(pyatspi.STATE_SHOWING))), f"the frame {title!r}")
+            except AssertionError as failure:
+                raise AssertionError(f"{failure}; the program "
+                                     + ("runs" if program.poll() is None else f"ended with {program.returncode}")
+                                     + f" and said: {errors()[-2000:]}") from None
 
         def press(root, role, name):
             node = wait_until(lambda: find(root, lambda n: described(n) == (role, name)), name)
@@ -67,10 +80,9 @@ class WaylandSession(unittest.TestCase):
         question3 = frame("вопрос 3")
         press(question3, "push button", "выход")
         self.assertEqual(program.wait(timeout=30), 0)
-        errors = program.stderr.read()
         # Not the XWayland fallback, nor a missing plugin.
-        self.assertNotIn('Could not find the Qt platform plugin "wayland"', errors)
-        self.assertNotIn("xcb", errors)
+        self.assertNotIn('Could not find the Qt platform plugin "wayland"', errors())
+        self.assertNotIn("xcb", errors())
 
 
 if __name__ == "__main__":
