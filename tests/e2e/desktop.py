@@ -122,6 +122,17 @@ class Desktop:
     def key(self, *keys):
         self.xdotool("key", "--clearmodifiers", *keys)
 
+    def close_by_keyboard(self, window):
+        """Alt+F4, as a student closes the active window, until the window has gone: a busy
+        window manager may not yet have taken the first press for the new window."""
+        def gone():
+            if window not in self.xdotool("search", "--onlyvisible", "--name", ".", check=False).split():
+                return True
+            self.key("alt+F4")
+            time.sleep(0.5)  # the press is answered asynchronously; look again after a moment
+            return False
+        wait_until(gone, "the window to close")
+
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
 

@@ -130,7 +130,7 @@ class DarkScheme(unittest.TestCase):
         d.click(question2, *FORM2["Command2"])
         question3 = d.window("вопрос 3")
         self.assert_readable(question3, "вопрос 3")
-        d.key("alt+F4")
+        d.close_by_keyboard(question3)
         self.assertEqual(self.program.wait(timeout=10), 0)
 
 
@@ -165,8 +165,7 @@ class NoSessionBus(unittest.TestCase):
         program = subprocess.Popen([EXECUTABLE], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: program.poll() is None and program.kill())
-        desktop.window("вопрос 1")
-        desktop.key("alt+F4")
+        desktop.close_by_keyboard(desktop.window("вопрос 1"))
         self.assertEqual(program.wait(timeout=10), 0)
         left = session_processes(desktop.env["DISPLAY"])
         for pid, _ in left:

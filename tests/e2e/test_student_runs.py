@@ -25,6 +25,11 @@ class StudentRuns(unittest.TestCase):
     def start(self, locale="C.UTF-8"):
         """Starts the program afresh on this desktop, with the regional settings of `locale`."""
         self._stop_program()
+        # The X server takes a killed program's windows down a moment after it has ended; a
+        # window of the old run must not pass for one of the new.
+        wait_until(lambda: not any(self.desktop.visible_windows(title)
+                                   for title in ("вопрос 1", "вопрос2", "вопрос 3")),
+                   "the windows of the run before to go")
         self.program = subprocess.Popen([EXECUTABLE], env=dict(self.desktop.env, LC_ALL=locale),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -174,7 +179,7 @@ class StudentRuns(unittest.TestCase):
                 self.start()
                 window = self.go_to(screen)
                 self.desktop.xdotool("windowactivate", "--sync", window)
-                self.desktop.key("alt+F4")
+                self.desktop.close_by_keyboard(window)
                 self.assert_ends(0)
 
 

@@ -104,7 +104,7 @@ class DebianPackage(unittest.TestCase):
         self.addCleanup(lambda: program.poll() is None and program.kill())
         window = desktop.window("вопрос 1")
         desktop.xdotool("windowactivate", "--sync", window)
-        desktop.key("alt+F4")
+        desktop.close_by_keyboard(window)
         self.assertEqual(program.wait(timeout=10), 0)
 
 
