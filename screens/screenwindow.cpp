@@ -31,19 +31,13 @@ void ClientArea::paintEvent(QPaintEvent *event)
 }
 
 ScreenWindow::ScreenWindow(QColor background, QSize clientSize)
-    : m_scroll(new QScrollArea(this)), m_client(new ClientArea(background))
+    : m_client(new ClientArea(background))
 {
     m_client->setMinimumSize(clientSize);
     setMinimumSize(clientSize);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes from the last control to the first
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidgetResizable(true); // the background fills a window larger than the reach
-    m_scroll->setWidget(m_client);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
+    layout->addWidget(m_client);
 }
 
 void ScreenWindow::fitInto(QSize room)
@@ -53,8 +47,18 @@ void ScreenWindow::fitInto(QSize room)
         resize(size().boundedTo(room));
         return;
     }
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (!m_scroll) {
+        QWidget *focused = focusWidget();
+        m_scroll = new QScrollArea(this);
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes from the last control to the first
+        m_scroll->setWidgetResizable(true); // the background fills a window larger than the reach
+        layout()->removeWidget(m_client);
+        m_scroll->setWidget(m_client);
+        layout()->addWidget(m_scroll);
+        if (focused)
+            focused->setFocus();
+    }
     setMinimumSize(whole.boundedTo(room / 2));
     // Room for the one scroll bar, so that scrolling one way does not need the other.
     QSize wanted = size();
@@ -62,9 +66,8 @@ void ScreenWindow::fitInto(QSize room)
         wanted.setWidth(qMax(wanted.width(),
                              whole.width() + m_scroll->verticalScrollBar()->sizeHint().width()));
     if (whole.width() > room.width())
-        wanted.setHeight(
-                qMax(wanted.height(),
-                     whole.height() + m_scroll->horizontalScrollBar()->sizeHint().height()));
+        wanted.setHeight(qMax(wanted.height(),
+                              whole.height() + m_scroll->horizontalScrollBar()->sizeHint().height()));
     resize(wanted.boundedTo(room));
 }
 

@@ -29,9 +29,9 @@ private:
     QColor m_background;
 };
 
-// A question screen's top-level window. Its client area scrolls where the window is smaller
-// than the controls' reach, as on a short screen: every control stays within reach of the
-// mouse, and Tab scrolls the focused one into view. Where it fits, no scroll bar shows.
+// A question screen's top-level window. Its client area scrolls where the screen is smaller
+// than the controls' reach, as a short one: every control stays within reach of the mouse,
+// and Tab scrolls the focused one into view. Where it fits, the client area fills the window.
 class ScreenWindow : public QWidget
 {
     Q_OBJECT
@@ -50,8 +50,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QScrollArea *m_scroll;
     ClientArea *m_client;
+    QScrollArea *m_scroll = nullptr; // made only where the client area does not fit
 };
 
 // For QAccessible::installFactory: a plain QWidget reads as a "filler" to screen readers; a

@@ -209,7 +209,7 @@ void TestScreens::shortScreenScrollsToEveryControl()
     auto *scroll = window->findChild<QScrollArea *>();
     QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
     if (width == 800)
-        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
 
     QWidget *viewport = scroll->viewport();
     // As much of the control in view as the view can hold; of a text box, where one types.

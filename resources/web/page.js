@@ -44,11 +44,18 @@ window.fetch = async function (resource, options) {
     // the uncompressed size, written in at build time: a server may send it compressed.
     const total = Number(document.body.dataset.wasmSize);
     let received = 0;
+    let shown = 0;
     const counted = response.body.pipeThrough(new TransformStream({
         transform(chunk, onward) {
-            received += chunk.length;
-            progress.value = Math.min(received / total, 1);
             onward.enqueue(chunk);
+            received += chunk.length;
+            // The bar is drawn again only when it has grown by a step: every update of it
+            // costs the page a style pass while the program downloads.
+            const step = Math.floor(20 * received / total);
+            if (step > shown) {
+                shown = step;
+                progress.value = Math.min(step / 20, 1);
+            }
         },
     }));
     return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
