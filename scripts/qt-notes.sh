@@ -3,6 +3,7 @@
 # SPDX-FileCopyrightText: The geometry quiz developers
 # Writes, beside a Qt built by windows-qt.sh or web-qt.sh, what the program's notices say of it.
 # Usage: scripts/qt-notes.sh PREFIX QT_VERSION CONFIGURE_OPTION...
+# QT_SOURCE_TREE: Qt's source, already unpacked (as the Qt build has it); else it is fetched.
 set -euo pipefail
 prefix=$1 qt_version=$2
 shift 2
@@ -13,8 +14,12 @@ configure_options=("$@")
 notes="$prefix/share/geometry-quiz"
 [[ -e "$notes/.complete" ]] && exit 0
 scratch=$(mktemp -d)
-(cd "$scratch" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
-    && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
+if [[ -n "${QT_SOURCE_TREE:-}" ]]; then
+    ln -s "$QT_SOURCE_TREE" "$scratch/source"
+else
+    (cd "$scratch" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
+        && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
+fi
 rm -rf "$notes"
 mkdir -p "$notes/attributions"
 (cd "$scratch/source" && find . -name qt_attribution.json -path '*3rdparty*' -print0 \

@@ -60,5 +60,5 @@ mkdir -p "$work/build"
     cmake --install . >&2
 )
 touch "$prefix/.complete"
-scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}" "($source_change)"
+QT_SOURCE_TREE="$work/source" scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}" "($source_change)"
 echo "$prefix"
