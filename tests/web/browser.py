@@ -143,7 +143,17 @@ class Browser:
         return reply.get("result", {})
 
     def open(self, url):
+        """Navigates to `url` and waits until the new page is the one attached: until then a
+        screenshot or a script may find no page at all."""
         self.send("Page.navigate", url=url)
+
+        def arrived():
+            try:
+                return self.evaluate("location.href") == url and \
+                    self.evaluate("document.readyState") in ("interactive", "complete")
+            except RuntimeError:  # between the old page and the new
+                return False
+        wait_until(arrived, f"the page {url}")
 
     def evaluate(self, expression):
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True,
