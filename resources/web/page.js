@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The geometry quiz developers
 // The quiz's page: the loading indicator, the messages of a browser that lacks what the quiz
-// needs, and the end of the test. Qt's loader (qtloader.js) fetches geometry-quiz.js and
-// geometry-quiz.wasm; here those fetches are counted for the progress bar, or, in the single
-// file that opens from disk, answered from the copies it carries (window.quizFiles).
+// needs, and the end of the test. Qt's loader (qtloader.js) runs the program; the program's two
+// files (geometry-quiz.js and geometry-quiz.wasm) are fetched here, counted for the progress
+// bar, or, in the single file that opens from disk, taken from the copies it carries
+// (window.quizFiles).
 "use strict";
 
 const page = document.getElementById("page");
@@ -32,20 +33,15 @@ async function unpacked(base64) {
 
 const typeOf = name => name.endsWith(".wasm") ? "application/wasm" : "text/javascript";
 const ownFetch = window.fetch.bind(window);
-window.fetch = async function (resource, options) {
-    const name = String(resource).split("/").pop();
-    if (window.quizFiles && name in window.quizFiles)
-        return new Response(await unpacked(window.quizFiles[name]),
-                            { headers: { "Content-Type": typeOf(name) } });
-    const response = await ownFetch(resource, options);
-    if (!name.endsWith(".wasm") || !response.ok || !response.body)
-        return response;
-    // Counted as it passes on to the compiler, which compiles while it downloads. The total is
-    // the uncompressed size, written in at build time: a server may send it compressed.
+const stopDownloads = new AbortController();
+
+// Counted as it passes on to the compiler, which compiles while it downloads. The total is the
+// uncompressed size, written in at build time: a server may send it compressed.
+function counted(response) {
     const total = Number(document.body.dataset.wasmSize);
     let received = 0;
     let shown = 0;
-    const counted = response.body.pipeThrough(new TransformStream({
+    const passing = response.body.pipeThrough(new TransformStream({
         transform(chunk, onward) {
             onward.enqueue(chunk);
             received += chunk.length;
@@ -58,10 +54,48 @@ window.fetch = async function (resource, options) {
             }
         },
     }));
-    return new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+    return new Response(passing, { headers: { "Content-Type": "application/wasm" } });
+}
+
+async function download(name) {
+    if (window.quizFiles)
+        return new Response(await unpacked(window.quizFiles[name]),
+                            { headers: { "Content-Type": typeOf(name) } });
+    const response = await ownFetch(name, { signal: stopDownloads.signal });
+    return name.endsWith(".wasm") && response.ok && response.body ? counted(response) : response;
+}
+
+// The files are fetched, and the program compiled, from the moment the page is read, while Qt's
+// loader still waits for the page to load and then checks the browser; the loader is handed
+// what was started here.
+const programFileNames = ["geometry-quiz.js", "geometry-quiz.wasm"];
+const programFiles = new Map();
+if (typeof WebAssembly === "object" && typeof WebAssembly.compileStreaming === "function"
+        && (!window.quizFiles || typeof DecompressionStream === "function")) {
+    for (const name of programFileNames)
+        programFiles.set(name, download(name));
+    const compileStreaming = WebAssembly.compileStreaming.bind(WebAssembly);
+    const started = new Map(); // response → the module compiling from it
+    programFiles.get("geometry-quiz.wasm").then(response => {
+        if (!response.ok)
+            return; // the loader reports it
+        const module = compileStreaming(response);
+        module.catch(() => {}); // the loader reports it, once it asks for the module
+        started.set(response, module);
+    }, () => {});
+    WebAssembly.compileStreaming = source => started.get(source) || compileStreaming(source);
+}
+
+window.fetch = function (resource, options) {
+    const name = String(resource).split("/").pop();
+    const started = programFiles.get(name);
+    programFiles.delete(name); // a body is read once: a second request fetches anew
+    if (started)
+        return started;
+    return programFileNames.includes(name) ? download(name) : ownFetch(resource, options);
 };
 
-// Qt's loader checks the browser before it downloads anything; its findings, in Russian.
+// What Qt's loader found lacking in the browser, in Russian.
 function lacking(text) {
     if (/WebAssembly/.test(text))
         return "Этот браузер не умеет запускать WebAssembly, а тест без него не работает. "
@@ -81,7 +115,10 @@ function start() {
     const loader = QtLoader({
         canvasElements: [screen],
         showLoader: () => say("Тест загружается…", true),
-        showError: text => say(lacking(String(text)), false),
+        showError: text => {
+            stopDownloads.abort();
+            say(lacking(String(text)), false);
+        },
         showExit: () => {
             if (statusLine.textContent === "Тест загружается…")
                 window.quizEnded(loader.exitCode || 0);

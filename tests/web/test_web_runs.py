@@ -179,6 +179,9 @@ class OverHttp(WebRuns, unittest.TestCase):
     def url(self):
         return self.server.url("index.html")
 
+    def test_the_progress_bar_counted_the_whole_download(self):
+        self.assertEqual(self.browser.evaluate("document.getElementById('progress').value"), 1)
+
 
 class OverHttpInEnglish(OverHttp):
     language = "en-US"
