@@ -2,16 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """The web build's figures: the time from navigation to the first drawn frame of question 1,
-against an empty Qt Widgets window built with the same Qt for the web, interleaved in one run
-over HTTP on 127.0.0.1 with the browser's cache off; and the transfer size, the gzip of what
-index.html loads. Prints figures; asserts nothing.
+and the phases before it, against an empty Qt Widgets window built with the same Qt for the
+web on Qt's own page, interleaved in one run over HTTP on 127.0.0.1 with the browser's cache
+off; and the transfer size, the gzip of what index.html loads. Prints figures; asserts nothing.
 
-Usage: bench/web.py [--build BUILD_WEB] [--rounds N]   (after ./build-web.sh with
-QUIZ_WEB_TESTS=ON, which builds the baseline too)
+Usage: taskset -c 2,3 bench/web.py [--build BUILD_WEB] [--rounds N]   (after ./build-web.sh
+with QUIZ_WEB_TESTS=ON, which builds the baseline too; two cores, as the CI machines have)
 """
 
 import argparse
 import gzip
+import json
 import os
 import statistics
 import sys
@@ -22,62 +23,91 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 from browser import Browser, Server  # noqa: E402
 
 # Qt draws a window's frame with WebGL, the whole window at once: the first draw call is the
-# first drawn frame, timed by the page's own clock from the start of navigation.
-FIRST_DRAW = """
-window.firstDraw = null;
+# first drawn frame. The phases before it are marked where the program's module is compiled and
+# instantiated; all on the page's own clock from the start of navigation.
+MARKS = """
+window.marks = {};
+const mark = name => { if (!(name in window.marks)) window.marks[name] = performance.now(); };
 for (const context of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype])
     for (const name of ["drawArrays", "drawElements"]) {
         const draw = context[name];
         context[name] = function (...args) {
-            if (window.firstDraw === null)
-                window.firstDraw = performance.now();
+            mark("drawn");
             return draw.apply(this, args);
         };
     }
+const compileStreaming = WebAssembly.compileStreaming;
+WebAssembly.compileStreaming = function (source) {
+    mark("compiling");
+    return compileStreaming.call(WebAssembly, source).then(module => (mark("compiled"), module));
+};
+const instantiate = WebAssembly.instantiate;
+WebAssembly.instantiate = function (...args) {
+    return instantiate.apply(WebAssembly, args).then(instance => (mark("running"), instance));
+};
 """
+# What is printed of each load: the phase between two marks.
+PHASES = {"first frame": (None, "drawn"), "  to the compiler": (None, "compiling"),
+          "  download and compile": ("compiling", "compiled"),
+          "  start-up and first frame": ("running", "drawn")}
 
 
-def first_frame(url):
-    """Milliseconds from the start of navigation to the first drawn frame."""
-    browser = Browser("ru-RU")
+def load_marks(url, flags):
+    """The marks of one load, in milliseconds from the start of navigation."""
+    browser = Browser("ru-RU", flags=flags)
     try:
         browser.send("Network.enable")
         browser.send("Network.setCacheDisabled", cacheDisabled=True)
-        browser.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_DRAW)
+        browser.send("Page.addScriptToEvaluateOnNewDocument", source=MARKS)
         browser.open(url)
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline:
-            drawn = browser.evaluate("window.firstDraw")
-            if drawn:
-                return drawn
+            marks = json.loads(browser.evaluate("JSON.stringify(window.marks)") or "{}")
+            if "drawn" in marks:
+                return marks
             time.sleep(0.02)
         raise RuntimeError(f"no frame of {url}")
     finally:
         browser.close()
 
 
+def phase(marks, start, end):
+    return marks[end] - (marks[start] if start else 0)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(ROOT, "build-web"))
     parser.add_argument("--rounds", type=int, default=10)
+    parser.add_argument("--chromium-flag", action="append", default=[],
+                        help="passed on to Chromium, such as --js-flags=--no-wasm-lazy-compilation")
     args = parser.parse_args()
     site = os.path.join(args.build, "zip",
                         next(d for d in os.listdir(os.path.join(args.build, "zip"))), "site")
     quiz_server, empty_server = Server(site), Server(os.path.join(args.build, "bench"))
     try:
-        times = {"quiz": [], "empty": []}
+        loads = {"quiz": [], "empty": []}
+        pages = (("quiz", quiz_server, "index.html"), ("empty", empty_server, "emptywindow.html"))
         for _ in range(args.rounds):
-            times["quiz"].append(first_frame(quiz_server.url("index.html")))
-            times["empty"].append(first_frame(empty_server.url("emptywindow.html")))
+            for what, server, page in pages:
+                loads[what].append(load_marks(server.url(page), args.chromium_flag))
     finally:
         quiz_server.close()
         empty_server.close()
 
-    print(f"Navigation to the first drawn frame, {args.rounds} runs each, interleaved (ms):")
-    for what, values in times.items():
-        print(f"  {what:6} median {statistics.median(values):7.1f}  min {min(values):7.1f}"
-              f"  max {max(values):7.1f}")
-    print(f"  quiz / empty {statistics.median(times['quiz']) / statistics.median(times['empty']):.2f}")
+    print(f"From navigation, {args.rounds} runs each, interleaved; medians, and the first frame's"
+          " range (ms):")
+    print(f"  {'':28}{'quiz':>8}{'empty':>8}")
+    for name, (start, end) in PHASES.items():
+        medians = [statistics.median(phase(m, start, end) for m in loads[what])
+                   for what in ("quiz", "empty")]
+        print(f"  {name:28}{medians[0]:8.1f}{medians[1]:8.1f}")
+    for what, marks in loads.items():
+        frames = [m["drawn"] for m in marks]
+        print(f"  {what} first frame from {min(frames):.1f} to {max(frames):.1f}")
+    ratio = (statistics.median(m["drawn"] for m in loads["quiz"])
+             / statistics.median(m["drawn"] for m in loads["empty"]))
+    print(f"  first frame, quiz / empty {ratio:.2f}")
     loaded = ["index.html", "page.js", "qtloader.js", "geometry-quiz.js", "geometry-quiz.wasm"]
     sizes = {}
     for name in loaded:
