@@ -72,10 +72,13 @@ const programFileNames = ["geometry-quiz.js", "geometry-quiz.wasm"];
 const programFiles = new Map();
 if (typeof WebAssembly === "object" && typeof WebAssembly.compileStreaming === "function"
         && (!window.quizFiles || typeof DecompressionStream === "function")) {
-    for (const name of programFileNames)
-        programFiles.set(name, download(name));
+    for (const name of programFileNames) {
+        const file = download(name);
+        file.catch(() => {}); // the loader reports a failed download, if it still asks for it
+        programFiles.set(name, file);
+    }
     const compileStreaming = WebAssembly.compileStreaming.bind(WebAssembly);
-    const started = new Map(); // response → the module compiling from it
+    const started = new WeakMap(); // response → the module compiling from it
     programFiles.get("geometry-quiz.wasm").then(response => {
         if (!response.ok)
             return; // the loader reports it
