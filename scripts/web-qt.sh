@@ -33,7 +33,7 @@ configure_options=(
 # compressed) are left out, since the program draws with faces of its own, as on the desktop.
 source_change="leave out the wasm platform's fallback faces"
 key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$source_change"
-        emcc --version | head -1) \
+        emcc --version | sed -n 1p) \
        | sha256sum | cut -c1-12)
 prefix="$cache/qt-$qt_version-web-$key"
 if [[ -e "$prefix/.complete" ]]; then

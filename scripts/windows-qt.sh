@@ -29,7 +29,7 @@ configure_options=(
     -no-feature-concurrent -no-feature-tabletevent -no-feature-vulkan
     -no-feature-gif -no-feature-ico -no-feature-sessionmanager
 )
-key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; x86_64-w64-mingw32-g++-posix --version | head -1) \
+key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; x86_64-w64-mingw32-g++-posix --version | sed -n 1p) \
        | sha256sum | cut -c1-12)
 cache=${QUIZ_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}
 prefix="$cache/qt-$qt_version-windows-$key"
