@@ -34,11 +34,11 @@ sudo=()
 # The end-to-end tests run the program under a comma and a point locale.
 generate_locales() {
     for locale in ru_RU en_US; do
-        locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8" && continue
+        locale -a 2>/dev/null | grep -ix "${locale}.utf-\?8" >/dev/null && continue
         # localedef exits non-zero on mere warnings; what counts is whether the locale is there.
         "${sudo[@]}" localedef -i "$locale" -c -f UTF-8 -A /usr/share/locale/locale.alias \
             "${locale}.UTF-8" || true
-        if ! locale -a 2>/dev/null | grep -qix "${locale}.utf-\?8"; then
+        if ! locale -a 2>/dev/null | grep -ix "${locale}.utf-\?8" >/dev/null; then
             echo "install-deps.sh: could not generate the locale ${locale}.UTF-8" >&2
             exit 1
         fi
