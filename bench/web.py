@@ -16,11 +16,10 @@ import json
 import os
 import statistics
 import sys
-import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
-from browser import Browser, Server  # noqa: E402
+from browser import Browser, Server, wait_until  # noqa: E402
 
 # Qt draws a window's frame with WebGL, the whole window at once: the first draw call is the
 # first drawn frame. The phases before it are marked where the program's module is compiled and
@@ -60,13 +59,11 @@ def load_marks(url, flags):
         browser.send("Network.setCacheDisabled", cacheDisabled=True)
         browser.send("Page.addScriptToEvaluateOnNewDocument", source=MARKS)
         browser.open(url)
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline:
+        # The marks are taken in the page, so how often they are read does not change them.
+        def drawn():
             marks = json.loads(browser.evaluate("JSON.stringify(window.marks)") or "{}")
-            if "drawn" in marks:
-                return marks
-            time.sleep(0.02)
-        raise RuntimeError(f"no frame of {url}")
+            return marks if "drawn" in marks else None
+        return wait_until(drawn, f"a frame of {url}", timeout=60)
     finally:
         browser.close()
 
