@@ -19,6 +19,7 @@ scripts/deb-src.sh
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 cache=${QUIZ_WEB_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}
 source scripts/web-env.sh "$cache"
+source scripts/qt-unused.sh
 
 configure_options=(
     -platform wasm-emscripten -qt-host-path /usr -static -release -optimize-size
@@ -26,12 +27,11 @@ configure_options=(
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
     -no-zstd -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-vulkan -no-feature-gif -no-feature-ico
-    -no-feature-sessionmanager -no-feature-mimetype-database -no-feature-textmarkdownreader
-    -no-feature-textmarkdownwriter -no-feature-textodfwriter
+    -no-feature-sessionmanager -no-feature-mimetype-database "${qt_unused_features[@]}"
 )
 # The page downloads the whole program: Qt's built-in fallback faces (DejaVu, Vera; 0.56 MB
 # compressed) are left out, since the program draws with faces of its own, as on the desktop.
-source_change="leave out the wasm platform's fallback faces"
+source_change="$qt_unused_sources; leave out the wasm platform's fallback faces"
 key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$source_change"
         emcc --version | sed -n 1p) \
        | sha256sum | cut -c1-12)
@@ -48,6 +48,7 @@ trap 'rm -rf "$work"' EXIT
 echo "Building Qt $qt_version for the web in $work (once; cached in $prefix)" >&2
 (cd "$work" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
     && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
+leave_out_unused_sources "$work/source"
 sed -i '/src\/3rdparty\/wasm\/.*\.ttf"$/d' "$work/source/src/plugins/platforms/wasm/CMakeLists.txt"
 mkdir -p "$work/build"
 (

@@ -17,6 +17,7 @@ scripts/apt-install.sh "${packages[@]}"
 scripts/deb-src.sh
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+source scripts/qt-unused.sh
 
 # Only what the quiz and its tests use: Core, Gui, Widgets, Test, statically, with Qt's
 # bundled third-party code so that the executable needs nothing but Windows' own DLLs.
@@ -27,14 +28,18 @@ configure_options=(
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-tabletevent -no-feature-vulkan
-    -no-feature-gif -no-feature-ico -no-feature-sessionmanager
+    -no-feature-gif -no-feature-ico -no-feature-sessionmanager -no-feature-direct2d
+    "${qt_unused_features[@]}"
 )
-key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}"; x86_64-w64-mingw32-g++-posix --version | sed -n 1p) \
+# Nor Qt's minimal and offscreen platforms: the Windows tests run on Wine's desktop.
+source_change="$qt_unused_sources; leave out the minimal and offscreen platforms"
+key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$source_change"
+        x86_64-w64-mingw32-g++-posix --version | sed -n 1p) \
        | sha256sum | cut -c1-12)
 cache=${QUIZ_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}
 prefix="$cache/qt-$qt_version-windows-$key"
 if [[ -e "$prefix/.complete" ]]; then
-    scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}"
+    scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}" "($source_change)"
     echo "$prefix"
     exit 0
 fi
@@ -44,6 +49,8 @@ trap 'rm -rf "$work"' EXIT
 echo "Building Qt $qt_version for Windows in $work (once; cached in $prefix)" >&2
 (cd "$work" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
     && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
+leave_out_unused_sources "$work/source"
+sed -i '/add_subdirectory(\(minimal\|offscreen\))/d' "$work/source/src/plugins/platforms/CMakeLists.txt"
 mkdir -p "$work/build"
 (
     cd "$work/build"
@@ -58,5 +65,5 @@ mkdir -p "$work/build"
     cmake --install . >&2
 )
 touch "$prefix/.complete"
-QT_SOURCE_TREE="$work/source" scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}"
+QT_SOURCE_TREE="$work/source" scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}" "($source_change)"
 echo "$prefix"
