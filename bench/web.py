@@ -7,7 +7,7 @@ web on Qt's own page, interleaved in one run over HTTP on 127.0.0.1 with the bro
 off; and the transfer size, the gzip of what index.html loads. Prints figures; asserts nothing.
 
 Usage: taskset -c 2,3 bench/web.py [--build BUILD_WEB] [--rounds N]   (after ./build-web.sh
-with QUIZ_WEB_TESTS=ON, which builds the baseline too; two cores, as the CI machines have)
+with QUIZ_WEB_BENCHMARKS=ON, which builds the baseline too; two cores, as the CI machines have)
 """
 
 import argparse
