@@ -28,11 +28,12 @@ configure_options=(
     -qt-zlib -qt-libpng -qt-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-tabletevent -no-feature-vulkan
-    -no-feature-gif -no-feature-ico -no-feature-sessionmanager -no-feature-direct2d
+    -no-feature-gif -no-feature-ico -no-feature-sessionmanager
     "${qt_unused_features[@]}"
 )
-# Nor Qt's minimal and offscreen platforms: the Windows tests run on Wine's desktop.
-source_change="$qt_unused_sources; leave out the minimal and offscreen platforms"
+# Nor Qt's Direct2D, minimal and offscreen platforms: the quiz runs on the windows one, its tests
+# on Wine's desktop. (Qt's Direct2D switch would take DirectWrite's font engine with it.)
+source_change="$qt_unused_sources; leave out the direct2d, minimal and offscreen platforms"
 key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$source_change"
         x86_64-w64-mingw32-g++-posix --version | sed -n 1p) \
        | sha256sum | cut -c1-12)
@@ -50,7 +51,7 @@ echo "Building Qt $qt_version for Windows in $work (once; cached in $prefix)" >&
 (cd "$work" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
     && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
 leave_out_unused_sources "$work/source"
-sed -i '/add_subdirectory(\(minimal\|offscreen\))/d' "$work/source/src/plugins/platforms/CMakeLists.txt"
+sed -i '/add_subdirectory(\(direct2d\|minimal\|offscreen\))/d' "$work/source/src/plugins/platforms/CMakeLists.txt"
 mkdir -p "$work/build"
 (
     cd "$work/build"
