@@ -22,8 +22,9 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
 from browser import Browser, Server, wait_until  # noqa: E402
 
 # Qt draws a window's frame with WebGL, the whole window at once: the first draw call is the
-# first drawn frame. The phases before it are marked where the program's module is compiled and
-# instantiated; all on the page's own clock from the start of navigation.
+# first drawn frame. The phase before it ends where the program's module is instantiated (the
+# quiz's page compiles it in a worker, out of a page script's sight); all on the page's own
+# clock from the start of navigation.
 MARKS = """
 window.marks = {};
 const mark = name => { if (!(name in window.marks)) window.marks[name] = performance.now(); };
@@ -35,19 +36,13 @@ for (const context of [WebGLRenderingContext.prototype, WebGL2RenderingContext.p
             return draw.apply(this, args);
         };
     }
-const compileStreaming = WebAssembly.compileStreaming;
-WebAssembly.compileStreaming = function (source) {
-    mark("compiling");
-    return compileStreaming.call(WebAssembly, source).then(module => (mark("compiled"), module));
-};
 const instantiate = WebAssembly.instantiate;
 WebAssembly.instantiate = function (...args) {
     return instantiate.apply(WebAssembly, args).then(instance => (mark("running"), instance));
 };
 """
 # What is printed of each load: the phase between two marks.
-PHASES = {"first frame": (None, "drawn"), "  to the compiler": (None, "compiling"),
-          "  download and compile": ("compiling", "compiled"),
+PHASES = {"first frame": (None, "drawn"), "  download and compile": (None, "running"),
           "  start-up and first frame": ("running", "drawn")}
 
 

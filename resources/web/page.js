@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 // The quiz's page: the loading indicator, the messages of a browser that lacks what the quiz
 // needs, and the end of the test. Qt's loader (qtloader.js) runs the program; the program's two
-// files (geometry-quiz.js and geometry-quiz.wasm) are fetched here, counted for the progress
-// bar, or, in the single file that opens from disk, taken from the copies it carries
-// (window.quizFiles).
+// files (geometry-quiz.js and geometry-quiz.wasm) are fetched here, the module downloaded and
+// compiled in a worker that counts it for the progress bar, or, in the single file that opens
+// from disk, taken from the copies it carries (window.quizFiles).
 "use strict";
 
 const page = document.getElementById("page");
@@ -35,34 +35,69 @@ const typeOf = name => name.endsWith(".wasm") ? "application/wasm" : "text/javas
 const ownFetch = window.fetch.bind(window);
 const stopDownloads = new AbortController();
 
-// Counted as it passes on to the compiler, which compiles while it downloads. The total is the
-// uncompressed size, written in at build time: a server may send it compressed.
-function counted(response) {
-    const total = Number(document.body.dataset.wasmSize);
-    let received = 0;
-    let shown = 0;
-    const passing = response.body.pipeThrough(new TransformStream({
-        transform(chunk, onward) {
-            onward.enqueue(chunk);
-            received += chunk.length;
-            // The bar is drawn again only when it has grown by a step: every update of it
-            // costs the page a style pass while the program downloads.
-            const step = Math.floor(20 * received / total);
-            if (step > shown) {
-                shown = step;
-                progress.value = Math.min(step / 20, 1);
+// The worker that downloads and compiles the program: it counts the download for the progress
+// bar as it passes on to the compiler, off the page's thread, where Qt's loader meanwhile checks
+// the browser and would hold the counting up. The total is the uncompressed size, written in
+// at build time: a server may send it compressed.
+function downloadAndCompile() {
+    self.onmessage = async ({ data: { url, total } }) => {
+        try {
+            const response = await fetch(url);
+            postMessage({ status: response.status, statusText: response.statusText });
+            if (response.ok) {
+                let received = 0;
+                let shown = 0;
+                const passing = response.body.pipeThrough(new TransformStream({
+                    transform(chunk, onward) {
+                        onward.enqueue(chunk);
+                        received += chunk.length;
+                        // Twenty steps: every redraw of the bar costs the page a style pass.
+                        const step = Math.min(Math.floor(20 * received / total), 20);
+                        if (step > shown) {
+                            shown = step;
+                            postMessage({ step });
+                        }
+                    },
+                }));
+                postMessage({ module: await WebAssembly.compileStreaming(
+                    new Response(passing, { headers: { "Content-Type": "application/wasm" } })) });
             }
-        },
-    }));
-    return new Response(passing, { headers: { "Content-Type": "application/wasm" } });
+        } catch (error) {
+            postMessage({ failure: String(error) });
+        }
+        close();
+    };
+}
+
+// The program's module, from the worker: the response Qt's loader is handed (its status,
+// without a body) and the module compiling from it.
+function compiledInWorker(name) {
+    const worker = new Worker(URL.createObjectURL(new Blob(
+        [`(${downloadAndCompile})();`], { type: "text/javascript" })));
+    stopDownloads.signal.addEventListener("abort", () => worker.terminate());
+    let answered, compiled;
+    const response = new Promise((resolve, reject) => { answered = { resolve, reject }; });
+    const module = new Promise((resolve, reject) => { compiled = { resolve, reject }; });
+    worker.onmessage = ({ data }) => {
+        if ("status" in data)
+            answered.resolve(new Response(null, data));
+        else if ("step" in data)
+            progress.value = data.step / 20;
+        else if ("module" in data)
+            compiled.resolve(data.module);
+        else
+            [answered, compiled].forEach(promise => promise.reject(new TypeError(data.failure)));
+    };
+    worker.postMessage({ url: new URL(name, location.href).href,
+                         total: Number(document.body.dataset.wasmSize) });
+    return { response, module };
 }
 
 async function download(name) {
     if (window.quizFiles)
         return new Response(await unpacked(window.quizFiles[name]),
                             { headers: { "Content-Type": typeOf(name) } });
-    const response = await ownFetch(name, { signal: stopDownloads.signal });
-    return name.endsWith(".wasm") && response.ok && response.body ? counted(response) : response;
+    return ownFetch(name, { signal: stopDownloads.signal });
 }
 
 // The files are fetched, and the program compiled, from the moment the page is read, while Qt's
@@ -72,20 +107,24 @@ const programFileNames = ["geometry-quiz.js", "geometry-quiz.wasm"];
 const programFiles = new Map();
 if (typeof WebAssembly === "object" && typeof WebAssembly.compileStreaming === "function"
         && (!window.quizFiles || typeof DecompressionStream === "function")) {
-    for (const name of programFileNames) {
-        const file = download(name);
-        file.catch(() => {}); // the loader reports a failed download, if it still asks for it
-        programFiles.set(name, file);
-    }
     const compileStreaming = WebAssembly.compileStreaming.bind(WebAssembly);
     const started = new WeakMap(); // response → the module compiling from it
-    programFiles.get("geometry-quiz.wasm").then(response => {
-        if (!response.ok)
-            return; // the loader reports it
-        const module = compileStreaming(response);
-        module.catch(() => {}); // the loader reports it, once it asks for the module
-        started.set(response, module);
-    }, () => {});
+    const inWorker = !window.quizFiles && typeof Worker === "function";
+    for (const name of programFileNames) {
+        const program = name.endsWith(".wasm") && inWorker ? compiledInWorker(name) : null;
+        const file = program ? program.response : download(name);
+        file.catch(() => {}); // the loader reports a failed download, if it still asks for it
+        programFiles.set(name, file);
+        if (name.endsWith(".wasm")) {
+            file.then(response => {
+                if (!response.ok)
+                    return; // the loader reports it
+                const module = program ? program.module : compileStreaming(response);
+                module.catch(() => {}); // the loader reports it, once it asks for the module
+                started.set(response, module);
+            }, () => {});
+        }
+    }
     WebAssembly.compileStreaming = source => started.get(source) || compileStreaming(source);
 }
 
