@@ -148,29 +148,51 @@ function lacking(text) {
     return "Тест не удалось загрузить: " + text;
 }
 
+// Qt's loader checks four times that WebGL works, each time with a context on a new canvas,
+// which the browser builds in full, its GPU process too, while the program compiles: the
+// first check's answer stands for the other three.
+function checkingWebGLOnce(run) {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    const answers = new Map(); // context type → the context the first check got, or null
+    HTMLCanvasElement.prototype.getContext = function (type, ...options) {
+        if (this.isConnected || !String(type).includes("webgl"))
+            return getContext.call(this, type, ...options);
+        if (!answers.has(type))
+            answers.set(type, getContext.call(this, type, ...options));
+        return answers.get(type);
+    };
+    try {
+        run();
+    } finally {
+        HTMLCanvasElement.prototype.getContext = getContext;
+    }
+}
+
 function start() {
     if (window.quizFiles && typeof DecompressionStream !== "function") {
         say("Этот браузер слишком стар для файла теста. Откройте его в новой версии Chrome, "
             + "Firefox, Edge или Safari.", false);
         return;
     }
-    const loader = QtLoader({
-        canvasElements: [screen],
-        showLoader: () => say("Тест загружается…", true),
-        showError: text => {
-            stopDownloads.abort();
-            say(lacking(String(text)), false);
-        },
-        showExit: () => {
-            if (statusLine.textContent === "Тест загружается…")
-                window.quizEnded(loader.exitCode || 0);
-        },
-        showCanvas: () => {
-            page.style.display = "none";
-            screen.style.display = "block";
-        },
+    checkingWebGLOnce(() => {
+        const loader = QtLoader({
+            canvasElements: [screen],
+            showLoader: () => say("Тест загружается…", true),
+            showError: text => {
+                stopDownloads.abort();
+                say(lacking(String(text)), false);
+            },
+            showExit: () => {
+                if (statusLine.textContent === "Тест загружается…")
+                    window.quizEnded(loader.exitCode || 0);
+            },
+            showCanvas: () => {
+                page.style.display = "none";
+                screen.style.display = "block";
+            },
+        });
+        loader.loadEmscriptenModule("geometry-quiz");
     });
-    loader.loadEmscriptenModule("geometry-quiz");
 }
 
 window.addEventListener("load", start);
