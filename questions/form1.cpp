@@ -75,12 +75,12 @@ static_assert(isWellFormed(description));
 static_assert(controlsReach(controls) == TwipsSize{10695, 5130});
 
 // The controls the handlers use, found in the table while building.
-constexpr std::size_t option208 = indexOf(controls, "Option2", ControlKind::OptionButton);
-constexpr std::size_t verdictBox = indexOf(controls, "Text1", ControlKind::TextBox);
-constexpr std::size_t answerBox = indexOf(controls, "Text2", ControlKind::TextBox);
-constexpr std::size_t resultButton = indexOf(controls, "Command1", ControlKind::PushButton);
-constexpr std::size_t answerButton = indexOf(controls, "Command2", ControlKind::PushButton);
-constexpr std::size_t nextButton = indexOf(controls, "Command3", ControlKind::PushButton);
+constexpr auto option208 = indexOf<ControlKind::OptionButton>(controls, "Option2");
+constexpr auto verdictBox = indexOf<ControlKind::TextBox>(controls, "Text1");
+constexpr auto answerBox = indexOf<ControlKind::TextBox>(controls, "Text2");
+constexpr auto resultButton = indexOf<ControlKind::PushButton>(controls, "Command1");
+constexpr auto answerButton = indexOf<ControlKind::PushButton>(controls, "Command2");
+constexpr auto nextButton = indexOf<ControlKind::PushButton>(controls, "Command3");
 
 } // namespace
 
@@ -89,15 +89,15 @@ const ScreenDescription &Form1::description()
     return questions::description;
 }
 
-Form1::Form1(BuiltWindow built)
-    : Screen(std::move(built.window)), m_option208(built.control<QRadioButton>(option208)),
-      m_verdict(built.control<QLineEdit>(verdictBox)), m_answer(built.control<QLineEdit>(answerBox))
+Form1::Form1(BuiltWindow built, BuildKey)
+    : Screen(std::move(built.window)), m_option208(built.control(option208)),
+      m_verdict(built.control(verdictBox)), m_answer(built.control(answerBox))
 {
-    connect(built.control<QPushButton>(resultButton), &QPushButton::clicked, this,
+    connect(built.control(resultButton), &QPushButton::clicked, this,
             &Form1::showVerdict);
-    connect(built.control<QPushButton>(answerButton), &QPushButton::clicked, this,
+    connect(built.control(answerButton), &QPushButton::clicked, this,
             &Form1::revealAnswer);
-    connect(built.control<QPushButton>(nextButton), &QPushButton::clicked, this,
+    connect(built.control(nextButton), &QPushButton::clicked, this,
             &Form1::nextQuestion);
 }
 

@@ -17,7 +17,7 @@ class Form1 : public screens::Screen
     Q_OBJECT
 public:
     static const screens::ScreenDescription &description();
-    explicit Form1(screens::BuiltWindow built);
+    Form1(screens::BuiltWindow built, screens::BuildKey);
 
 signals:
     void nextQuestion();

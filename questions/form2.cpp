@@ -72,15 +72,15 @@ static_assert(controlsReach(controls) == TwipsSize{10575, 7815});
 
 // The controls the handlers use, found in the table while building.
 constexpr std::array statements{
-        indexOf(controls, "Check1", ControlKind::CheckBox),
-        indexOf(controls, "Check2", ControlKind::CheckBox),
-        indexOf(controls, "Check3", ControlKind::CheckBox),
-        indexOf(controls, "Check4", ControlKind::CheckBox),
-        indexOf(controls, "Check5", ControlKind::CheckBox),
+        indexOf<ControlKind::CheckBox>(controls, "Check1"),
+        indexOf<ControlKind::CheckBox>(controls, "Check2"),
+        indexOf<ControlKind::CheckBox>(controls, "Check3"),
+        indexOf<ControlKind::CheckBox>(controls, "Check4"),
+        indexOf<ControlKind::CheckBox>(controls, "Check5"),
 };
-constexpr std::size_t verdictBox = indexOf(controls, "Text1", ControlKind::TextBox);
-constexpr std::size_t resultButton = indexOf(controls, "Command1", ControlKind::PushButton);
-constexpr std::size_t nextButton = indexOf(controls, "Command2", ControlKind::PushButton);
+constexpr auto verdictBox = indexOf<ControlKind::TextBox>(controls, "Text1");
+constexpr auto resultButton = indexOf<ControlKind::PushButton>(controls, "Command1");
+constexpr auto nextButton = indexOf<ControlKind::PushButton>(controls, "Command2");
 
 } // namespace
 
@@ -89,14 +89,14 @@ const ScreenDescription &Form2::description()
     return questions::description;
 }
 
-Form2::Form2(BuiltWindow built)
-    : Screen(std::move(built.window)), m_verdict(built.control<QLineEdit>(verdictBox))
+Form2::Form2(BuiltWindow built, BuildKey)
+    : Screen(std::move(built.window)), m_verdict(built.control(verdictBox))
 {
     for (std::size_t i = 0; i < statements.size(); ++i)
-        m_statements[i] = built.control<QCheckBox>(statements[i]);
-    connect(built.control<QPushButton>(resultButton), &QPushButton::clicked, this,
+        m_statements[i] = built.control(statements[i]);
+    connect(built.control(resultButton), &QPushButton::clicked, this,
             &Form2::showVerdict);
-    connect(built.control<QPushButton>(nextButton), &QPushButton::clicked, this,
+    connect(built.control(nextButton), &QPushButton::clicked, this,
             &Form2::nextQuestion);
 }
 

@@ -19,7 +19,7 @@ class Form2 : public screens::Screen
     Q_OBJECT
 public:
     static const screens::ScreenDescription &description();
-    explicit Form2(screens::BuiltWindow built);
+    Form2(screens::BuiltWindow built, screens::BuildKey);
 
 signals:
     void nextQuestion();

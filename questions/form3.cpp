@@ -57,10 +57,10 @@ static_assert(isWellFormed(description));
 static_assert(controlsReach(controls) == TwipsSize{10455, 5535});
 
 // The controls the handlers use, found in the table while building.
-constexpr std::size_t answerBox = indexOf(controls, "Text1", ControlKind::TextBox);
-constexpr std::size_t verdictBox = indexOf(controls, "Text2", ControlKind::TextBox);
-constexpr std::size_t resultButton = indexOf(controls, "Command1", ControlKind::PushButton);
-constexpr std::size_t exitButton = indexOf(controls, "Command3", ControlKind::PushButton);
+constexpr auto answerBox = indexOf<ControlKind::TextBox>(controls, "Text1");
+constexpr auto verdictBox = indexOf<ControlKind::TextBox>(controls, "Text2");
+constexpr auto resultButton = indexOf<ControlKind::PushButton>(controls, "Command1");
+constexpr auto exitButton = indexOf<ControlKind::PushButton>(controls, "Command3");
 
 } // namespace
 
@@ -69,13 +69,13 @@ const ScreenDescription &Form3::description()
     return questions::description;
 }
 
-Form3::Form3(BuiltWindow built)
-    : Screen(std::move(built.window)), m_answer(built.control<QLineEdit>(answerBox)),
-      m_verdict(built.control<QLineEdit>(verdictBox))
+Form3::Form3(BuiltWindow built, BuildKey)
+    : Screen(std::move(built.window)), m_answer(built.control(answerBox)),
+      m_verdict(built.control(verdictBox))
 {
-    connect(built.control<QPushButton>(resultButton), &QPushButton::clicked, this,
+    connect(built.control(resultButton), &QPushButton::clicked, this,
             &Form3::showVerdict);
-    connect(built.control<QPushButton>(exitButton), &QPushButton::clicked, this,
+    connect(built.control(exitButton), &QPushButton::clicked, this,
             &Form3::exitRequested);
 }
 

@@ -16,7 +16,7 @@ class Form3 : public screens::Screen
     Q_OBJECT
 public:
     static const screens::ScreenDescription &description();
-    explicit Form3(screens::BuiltWindow built);
+    Form3(screens::BuiltWindow built, screens::BuildKey);
 
 signals:
     void exitRequested();

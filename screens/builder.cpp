@@ -2,19 +2,12 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "builder.h"
 
-#include "fittinglabel.h"
 #include "fonts.h"
 #include "imagefile.h"
-#include "screenwindow.h"
-#include "wrappingcheckbox.h"
 
 #include <QFileInfo>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QPixmap>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <algorithm>
 #include <limits>
@@ -61,7 +54,12 @@ void applyColours(QWidget *control, const ControlRecord &record)
     control->setAutoFillBackground(true);
 }
 
-QWidget *createLabel(const ControlRecord &record, QWidget *window)
+// Each kind is made as the class ControlClass gives it, and as nothing else.
+template<ControlKind Kind>
+Control<Kind> *create(const ControlRecord &record, QWidget *window);
+
+template<>
+FittingLabel *create<ControlKind::Label>(const ControlRecord &record, QWidget *window)
 {
     auto *label = new FittingLabel(window);
     label->setTextFormat(Qt::PlainText);
@@ -94,7 +92,8 @@ QPixmap pictureFor(const ControlRecord &record, qreal density)
     return pixmap;
 }
 
-QWidget *createImage(const ControlRecord &record, QWidget *window)
+template<>
+QLabel *create<ControlKind::Image>(const ControlRecord &record, QWidget *window)
 {
     const QPixmap pixmap = pictureFor(record, window->devicePixelRatio());
     if (pixmap.isNull())
@@ -106,12 +105,14 @@ QWidget *createImage(const ControlRecord &record, QWidget *window)
 }
 
 // Outside a dialog no button is a default one: Enter and Escape press none of them.
-QWidget *createPushButton(const ControlRecord &record, QWidget *window)
+template<>
+QPushButton *create<ControlKind::PushButton>(const ControlRecord &record, QWidget *window)
 {
     return new QPushButton(record.caption.toString(), window);
 }
 
-QWidget *createCheckBox(const ControlRecord &record, QWidget *window)
+template<>
+WrappingCheckBox *create<ControlKind::CheckBox>(const ControlRecord &record, QWidget *window)
 {
     auto *box = new WrappingCheckBox(record.caption.toString(), window);
     box->setTristate(false);
@@ -120,7 +121,8 @@ QWidget *createCheckBox(const ControlRecord &record, QWidget *window)
 }
 
 // Option buttons of one window share their parent, so Qt makes them one exclusive group.
-QWidget *createOptionButton(const ControlRecord &record, QWidget *window)
+template<>
+QRadioButton *create<ControlKind::OptionButton>(const ControlRecord &record, QWidget *window)
 {
     auto *option = new QRadioButton(record.caption.toString(), window);
     applyColours(option, record);
@@ -128,7 +130,8 @@ QWidget *createOptionButton(const ControlRecord &record, QWidget *window)
 }
 
 // No limit of its own: a pasted answer is taken whole, however long.
-QWidget *createTextBox(QWidget *window)
+template<>
+QLineEdit *create<ControlKind::TextBox>(const ControlRecord &, QWidget *window)
 {
     auto *box = new QLineEdit(window);
     box->setMaxLength(std::numeric_limits<int>::max());
@@ -139,17 +142,17 @@ QWidget *createControl(const ControlRecord &record, QWidget *window)
 {
     switch (record.kind) {
     case ControlKind::Label:
-        return createLabel(record, window);
+        return create<ControlKind::Label>(record, window);
     case ControlKind::TextBox:
-        return createTextBox(window);
+        return create<ControlKind::TextBox>(record, window);
     case ControlKind::PushButton:
-        return createPushButton(record, window);
+        return create<ControlKind::PushButton>(record, window);
     case ControlKind::CheckBox:
-        return createCheckBox(record, window);
+        return create<ControlKind::CheckBox>(record, window);
     case ControlKind::OptionButton:
-        return createOptionButton(record, window);
+        return create<ControlKind::OptionButton>(record, window);
     case ControlKind::Image:
-        return createImage(record, window);
+        return create<ControlKind::Image>(record, window);
     }
     return nullptr;
 }

@@ -3,29 +3,71 @@
 #pragma once
 
 #include "description.h"
+#include "fittinglabel.h"
+#include "screenwindow.h"
+#include "wrappingcheckbox.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 #include <vector>
 
 namespace screens {
 
+//! The Qt class that a control of kind \a Kind is built as: the builder makes each kind through
+//! this mapping alone, so a screen gets each control as its class without a check at run time.
+template<ControlKind Kind>
+struct ControlClass;
+template<>
+struct ControlClass<ControlKind::Label>
+{
+    using type = FittingLabel;
+};
+template<>
+struct ControlClass<ControlKind::TextBox>
+{
+    using type = QLineEdit;
+};
+template<>
+struct ControlClass<ControlKind::PushButton>
+{
+    using type = QPushButton;
+};
+template<>
+struct ControlClass<ControlKind::CheckBox>
+{
+    using type = WrappingCheckBox;
+};
+template<>
+struct ControlClass<ControlKind::OptionButton>
+{
+    using type = QRadioButton;
+};
+template<>
+struct ControlClass<ControlKind::Image>
+{
+    using type = QLabel;
+};
+
+template<ControlKind Kind>
+using Control = typename ControlClass<Kind>::type;
+
 //! A window built from a screen description, with its controls in the order of the records.
 struct BuiltWindow
 {
-    std::unique_ptr<QWidget> window; //!< null when the window could not be built
-    std::vector<QWidget *> controls; //!< owned by the window
-    QString failure;                 //!< what kept the window from being built, in Russian
+    std::unique_ptr<ScreenWindow> window; //!< null when the window could not be built
+    std::vector<QWidget *> controls;      //!< owned by the window, one for each record
+    QString failure;                      //!< what kept the window from being built, in Russian
 
-    //! The control of record \a index, as the class its kind is built with.
-    template<typename Control>
-    Control *control(std::size_t index) const
+    //! The control at \a index, as the class its kind is built as.
+    template<ControlKind Kind>
+    Control<Kind> *control(ControlIndex<Kind> index) const
     {
-        auto *control = qobject_cast<Control *>(controls.at(index));
-        Q_ASSERT(control);
-        return control;
+        return static_cast<Control<Kind> *>(controls[index.value]);
     }
 };
 

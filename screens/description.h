@@ -171,21 +171,30 @@ constexpr bool isWellFormed(const ScreenDescription &screen)
             && liesOnWholePixels(screen.controls);
 }
 
+// Where a control of a known kind stands among its screen's records. Its kind is part of its
+// type, so the builder can hand the control over as the class that kind is built as.
+template<ControlKind Kind>
+struct ControlIndex
+{
+    std::size_t value;
+};
+
 // Not constexpr: reaching it while the build evaluates indexOf() fails the build.
 inline std::size_t noSuchControl()
 {
     return 0;
 }
 
-// Where the control \a name of \a kind stands among \a controls, worked out while building, so
-// that a screen can never ask for a control its table does not have.
-consteval std::size_t indexOf(std::span<const ControlRecord> controls, std::string_view name,
-                              ControlKind kind)
+// Where the control \a name of \a Kind stands among \a controls, worked out while building, so
+// that a screen can never ask for a control its table does not have, or has of another kind.
+template<ControlKind Kind>
+consteval ControlIndex<Kind> indexOf(std::span<const ControlRecord> controls,
+                                     std::string_view name)
 {
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].name == name && controls[i].kind == kind)
-            return i;
-    return noSuchControl();
+        if (controls[i].name == name && controls[i].kind == Kind)
+            return {i};
+    return {noSuchControl()};
 }
 
 } // namespace screens

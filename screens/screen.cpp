@@ -2,18 +2,11 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "screen.h"
 
-#include "screenwindow.h"
-
 namespace screens {
 
-Screen::Screen(std::unique_ptr<QWidget> window) : m_window(std::move(window)) { }
+Screen::Screen(std::unique_ptr<ScreenWindow> window) : m_window(std::move(window)) { }
 
 Screen::~Screen() = default;
-
-QWidget *Screen::clientArea() const
-{
-    return static_cast<ScreenWindow *>(m_window.get())->clientArea();
-}
 
 void Screen::show()
 {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "builder.h"
+#include "screenwindow.h"
 
 #include <QObject>
-#include <QWidget>
 
 #include <memory>
 
@@ -19,19 +19,19 @@ class Screen : public QObject
 public:
     ~Screen() override;
 
-    QWidget *window() const { return m_window.get(); }
+    ScreenWindow *window() const { return m_window.get(); }
     // Where the controls stand, inside the window (it scrolls where the window is smaller).
-    QWidget *clientArea() const;
+    ClientArea *clientArea() const { return m_window->clientArea(); }
 
     // Visible, in front and active, not modal and with no owner window.
     void show();
     void hide();
 
 protected:
-    explicit Screen(std::unique_ptr<QWidget> window);
+    explicit Screen(std::unique_ptr<ScreenWindow> window);
 
 private:
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<ScreenWindow> m_window;
 };
 
 // A screen built from its description, or what kept it from being built.
@@ -43,12 +43,24 @@ struct Creation
 };
 
 template<typename Form>
+Creation<Form> create();
+
+// Asked for by every screen's constructor, and made by create() alone: a screen is only ever
+// built from its own description, so the controls it takes by index are those of its table.
+class BuildKey
+{
+    BuildKey() = default;
+    template<typename Form>
+    friend Creation<Form> create();
+};
+
+template<typename Form>
 Creation<Form> create()
 {
     BuiltWindow built = buildWindow(Form::description());
     if (!built.window)
         return {nullptr, built.failure};
-    return {std::make_unique<Form>(std::move(built)), {}};
+    return {std::make_unique<Form>(std::move(built), BuildKey()), {}};
 }
 
 } // namespace screens

@@ -205,7 +205,7 @@ void TestScreens::shortScreenScrollsToEveryControl()
     QVERIFY(showActive(window));
     // As on a 1024 x 600 netbook at 125 %: wide enough, not high enough.
     const int width = qMin(800, window->screen()->availableSize().width());
-    static_cast<screens::ScreenWindow *>(window)->fitInto(QSize(width, 300));
+    built->window()->fitInto(QSize(width, 300));
     auto *scroll = window->findChild<QScrollArea *>();
     QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
     if (width == 800)
