@@ -8,25 +8,27 @@
 #include "questions/form3.h"
 #include "quizapplication.h"
 
-namespace {
+// Closing the visible screen ends the run, as «выход» does.
+Quiz::Quiz()
+    : m_endWhenClosed(connect(qApp, &QGuiApplication::lastWindowClosed, this, &Quiz::end))
+{
+}
 
-// Fills an empty slot. A screen that cannot be built is reported where it fails, and the
-// report ends the run.
 template<typename Form>
-bool fill(std::unique_ptr<Form> &slot)
+bool Quiz::fill(std::unique_ptr<Form> &slot)
 {
     if (slot)
         return false;
     screens::Creation<Form> created = screens::create<Form>();
-    if (!created.screen)
+    if (!created.screen) {
+        // The report alone ends the run now, as failed, however it is dismissed: closing it
+        // as the last window must not end the run as if the student had finished.
+        disconnect(m_endWhenClosed);
         QuizApplication::reportFailure(created.failure);
+    }
     slot = std::move(created.screen);
     return bool(slot);
 }
-
-} // namespace
-
-Quiz::Quiz() = default;
 
 Quiz::~Quiz() = default;
 

@@ -36,6 +36,12 @@ private slots:
     void end();
 
 private:
+    // Fills an empty slot. A screen that cannot be built is reported where it fails, and the
+    // report ends the run. Whether the slot was filled now.
+    template<typename Form>
+    bool fill(std::unique_ptr<Form> &slot);
+
+    QMetaObject::Connection m_endWhenClosed;
     std::unique_ptr<questions::Form1> m_form1;
     std::unique_ptr<questions::Form2> m_form2;
     std::unique_ptr<questions::Form3> m_form3;

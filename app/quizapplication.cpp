@@ -35,9 +35,8 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, ar
 {
     useDesignPalette();
     QAccessible::installFactory(screens::accessibleScreenWindow);
-    // Closing the visible screen ends the run, as «выход» does.
+    // The run decides what closing its last window does (Quiz).
     setQuitOnLastWindowClosed(false);
-    connect(this, &QGuiApplication::lastWindowClosed, [] { platform::endRun(0); });
     setApplicationName(u"geometry-quiz"_s);
     setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));
     setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
@@ -83,13 +82,11 @@ void QuizApplication::useDesignPalette()
 
 void QuizApplication::reportFailure(const QString &what)
 {
-    auto *report = new QMessageBox(QMessageBox::Critical, u"Ошибка"_s,
-                                   u"В программе произошла ошибка: %1."_s.arg(what));
+    auto *report = new QMessageBox(QMessageBox::Critical, u"Ошибка"_s, what);
     report->setInformativeText(u"Программа будет закрыта."_s);
     report->addButton(u"ОК"_s, QMessageBox::AcceptRole);
     report->setAttribute(Qt::WA_DeleteOnClose);
     // However the report is dismissed, the run ends as failed.
-    QObject::disconnect(qApp, &QGuiApplication::lastWindowClosed, nullptr, nullptr);
     connect(report, &QDialog::finished, [] { platform::endRun(failureExitCode); });
     // As QDialog::open(), but a box where the platform would maximize it (the web).
     report->setWindowModality(Qt::ApplicationModal);

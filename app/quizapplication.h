@@ -15,8 +15,8 @@ public:
     // The light palette the screens were designed with, whatever the desktop's scheme.
     static void useDesignPalette();
 
-    // Tells the student what failed, then ends the run with failureExitCode once the message
-    // is dismissed. Returns at once.
+    // Tells the student what failed (\a what, a sentence), then ends the run with
+    // failureExitCode once the message is dismissed. Returns at once.
     static void reportFailure(const QString &what);
 
     static constexpr int failureExitCode = 1;

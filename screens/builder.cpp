@@ -206,7 +206,8 @@ BuiltWindow buildWindow(const ScreenDescription &screen)
     for (const ControlRecord &record : screen.controls) {
         QWidget *control = createControl(record, client);
         if (!control) {
-            built.failure = u"не удалось загрузить рисунок "_s + record.picture.toString();
+            built.failure = u"Не удалось загрузить рисунок в окне «%1»."_s.arg(
+                    screen.window.title);
             built.controls.clear();
             return built;
         }

@@ -63,6 +63,7 @@ private slots:
     void exitEndsTheRun();
     void closingAnyScreenEndsTheRun_data();
     void closingAnyScreenEndsTheRun();
+    void failureIsReportedThenEndsTheRun_data();
     void failureIsReportedThenEndsTheRun();
     void readableUnderADarkDesktop_data();
     void readableUnderADarkDesktop();
@@ -183,35 +184,36 @@ void TestQuiz::closingAnyScreenEndsTheRun()
     QCOMPARE(runUntilEnd([visible] { visible->close(); }), 0);
 }
 
+void TestQuiz::failureIsReportedThenEndsTheRun_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("ok") << false;
+    QTest::newRow("closed") << true;
+}
+
 // A screen that cannot be built is reported where that is found, without an exception, and
-// the report ends the run once the student has read it.
+// the report ends the run as failed once the student has read it, by «ОК» or by closing it.
 void TestQuiz::failureIsReportedThenEndsTheRun()
 {
-    constexpr screens::ControlRecord missingPicture[] = {
-            {.name = "Image1",
-             .kind = screens::ControlKind::Image,
-             .width = 15,
-             .height = 15,
-             .picture = u":/resources/missing.jpg"},
-    };
-    const screens::BuiltWindow built = screens::buildWindow(
-            {.window = {.name = "Form9", .title = u"вопрос 9", .background = {}},
-             .controls = missingPicture});
-    QVERIFY(!built.window);
-    QVERIFY2(built.failure.contains(u":/resources/missing.jpg"), qPrintable(built.failure));
-
+    QFETCH(bool, closed);
+    // The question 1 picture gone, as from a damaged program file.
+    Q_CLEANUP_RESOURCE(pictures);
     QString shown;
-    QuizApplication::reportFailure(built.failure);
+    Quiz quiz;
     const int exitCode = runUntilEnd([&] {
+        quiz.start();
         auto *report = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(report);
         shown = report->text() + u'\n' + report->informativeText();
-        report->buttons().first()->click();
+        if (closed)
+            report->close();
+        else
+            report->buttons().first()->click();
     });
+    Q_INIT_RESOURCE(pictures);
     QCOMPARE(exitCode, QuizApplication::failureExitCode);
-    QVERIFY2(shown.contains(u"не удалось загрузить рисунок :/resources/missing.jpg"),
-             qPrintable(shown));
-    QVERIFY2(shown.contains(u"будет закрыта"), qPrintable(shown));
+    QCOMPARE(shown, u"Не удалось загрузить рисунок в окне «вопрос 1».\nПрограмма будет закрыта."_s);
+    QVERIFY(visibleScreens().isEmpty());
 }
 
 namespace {
