@@ -3,12 +3,10 @@
 // In-process figures: how long each "результат" handler takes, and whether thousands of clicks
 // and toggles let the memory grow. Runs on the offscreen platform; prints figures, asserts none.
 
-#include "app/platform.h"
-#include "app/quizapplication.h"
+#include "app/startup.h"
 #include "questions/form1.h"
 #include "questions/form2.h"
 #include "questions/form3.h"
-#include "screens/fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,14 +96,8 @@ std::unique_ptr<Form> timedBuild(const char *what)
     return form;
 }
 
-int main(int argc, char *argv[])
+int measure()
 {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setDesktopSettingsAware(false);
-    platform::prepare();
-    screens::prepareFonts();
-    QuizApplication application(argc, argv);
     // In the order of a run, so that each screen finds the fonts the earlier ones loaded.
     const auto form1Owner = timedBuild<questions::Form1>("question 1");
     const auto form2Owner = timedBuild<questions::Form2>("question 2");
@@ -147,4 +139,11 @@ int main(int argc, char *argv[])
                 "and 10,000 check-box toggles: %+ld KiB\n",
                 before, after, after - before);
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return runWithApplication(argc, argv, measure);
 }

@@ -2,9 +2,8 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #pragma once
 
-#include "app/platform.h"
 #include "app/quizapplication.h"
-#include "screens/fonts.h"
+#include "app/startup.h"
 #include "screens/screen.h"
 
 #include <QColor>
@@ -82,16 +81,13 @@ QString focusName();
 
 } // namespace testsupport
 
-// The main() of a unit test: the tests see the application as a student's run does, with the
-// design palette, the program's own font configuration and the desktop's settings left out.
+// The main() of a unit test: the tests see the application as a student's run does.
 #define QUIZ_TEST_MAIN(TestObject) \
     int main(int argc, char *argv[]) \
     { \
-        QApplication::setDesktopSettingsAware(false); \
-        platform::prepare(); \
-        screens::prepareFonts(); \
-        QuizApplication application(argc, argv); \
-        TestObject test; \
-        QTEST_SET_MAIN_SOURCE_PATH \
-        return QTest::qExec(&test, argc, argv); \
+        return runWithApplication(argc, argv, [&] { \
+            TestObject test; \
+            QTEST_SET_MAIN_SOURCE_PATH \
+            return QTest::qExec(&test, argc, argv); \
+        }); \
     }
