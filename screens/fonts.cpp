@@ -5,6 +5,7 @@
 #include "fontconfiguration.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QResource>
 
@@ -16,10 +17,21 @@ namespace screens {
 
 namespace {
 
-// The faces are the resources under :/fonts, named as their files in fonts-liberation2.
+// The faces are the resources under :/fonts, named as their files in Debian's Liberation fonts.
 const QString facesFolder = u":/fonts"_s;
 
-bool ownFacesInUse = true;
+// What the program has done with its faces since prepareFonts().
+struct Faces
+{
+    bool inUse = true;
+    std::set<QString> registered; // tried, whether or not they registered
+};
+
+Faces &faces()
+{
+    static Faces state;
+    return state;
+}
 
 // "LiberationSerif-BoldItalic", the face of a record.
 QString faceFile(const FontSpec &wanted)
@@ -41,53 +53,77 @@ QByteArray dataOf(const QString &face)
                                    qsizetype(file.size()));
 }
 
-void useSystemFonts()
+// Qt lists the fonts afresh when its application fonts change, and only then: where none are
+// registered, one of the program's faces is, for a moment, so that Qt sees the configuration
+// now current.
+void relistFonts()
 {
-    ownFacesInUse = false;
+    if (QFontDatabase::removeAllApplicationFonts())
+        return;
+    const QStringList files = QDir(facesFolder).entryList(QDir::Files);
+    for (const QString &file : files) {
+        if (QFontDatabase::addApplicationFontFromData(dataOf(QFileInfo(file).completeBaseName()))
+            >= 0) {
+            QFontDatabase::removeAllApplicationFonts();
+            return;
+        }
+    }
+}
+
+// The program's configuration lists no installed font: without one of its own faces, captions
+// would be drawn as empty boxes. The system's fonts draw them instead.
+void useSystemFonts(const QString &why)
+{
+    qWarning("geometry-quiz: %s; текст выводится системными шрифтами.", qUtf8Printable(why));
+    faces().inUse = false;
     useSystemFontConfiguration();
-    QFontDatabase::removeAllApplicationFonts(); // Qt lists the fonts afresh
+    relistFonts();
 }
 
 // On first use: a face that no screen has drawn with yet costs nothing at start-up (fontconfig
 // reads the whole character map of each face it is given).
 void registerOnFirstUse(const FontSpec &wanted)
 {
-    static std::set<QString> registered;
-    if (!ownFacesInUse)
+    if (!faces().inUse)
         return;
-    // A style the program does not carry (no screen asks for one) is made from the family's
-    // other faces; only a face that is there and will not register hands over to the system.
     const QString face = faceFile(wanted);
-    if (!registered.insert(face).second)
+    if (!faces().registered.insert(face).second)
         return;
     const QByteArray data = dataOf(face);
-    if (!data.isEmpty())
-        registerFace(data);
+    if (data.isEmpty())
+        useSystemFonts(u"в программе нет шрифта %1"_s.arg(face));
+    else
+        registerFace(face, data);
 }
 
 } // namespace
 
 void prepareFonts()
 {
+    const bool again = !faces().registered.empty();
+    faces() = {};
     if (QDir(facesFolder).isEmpty())
-        ownFacesInUse = false;
+        faces().inUse = false; // a build without faces of its own: the system's, silently
     else
         useOwnFontConfiguration();
+    // Again after the system's fonts took over (the tests).
+    if (again)
+        relistFonts();
 }
 
-bool registerFace(const QByteArray &data)
+bool registerFace(const QString &face, const QByteArray &data)
 {
-    if (!ownFacesInUse)
+    if (!faces().inUse)
         return false;
     if (QFontDatabase::addApplicationFontFromData(data) >= 0)
         return true;
-    useSystemFonts();
+    useSystemFonts(u"не удалось подключить шрифт %1"_s.arg(face));
     return false;
 }
 
 bool usingOwnFaces()
 {
-    return ownFacesInUse;
+    return faces().inUse;
 }
 
 QFont fontFor(const FontSpec &wanted, TextUse use)

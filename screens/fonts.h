@@ -14,7 +14,8 @@ namespace screens {
 
 // Before the application object exists: where the program carries its faces and the user has
 // chosen no font configuration, a configuration of the program's own that lists no installed
-// font (fontconfig), so that Qt does not read and sort every installed font.
+// font (fontconfig), so that Qt does not read and sort every installed font. Called again, it
+// goes back to the program's own faces.
 void prepareFonts();
 
 // Fixed captions are wholly covered by their face (a test checks it), so they need no search
@@ -25,9 +26,10 @@ enum class TextUse { Caption, Typed };
 // The program's own face for it is registered with Qt the first time it is asked for.
 QFont fontFor(const FontSpec &wanted, TextUse use = TextUse::Caption);
 
-// Registers one face of the program's own. One that does not register hands the whole program
-// over to the system's fonts, so that no caption is left in empty boxes. Whether it registered.
-bool registerFace(const QByteArray &data);
+// Registers the face \a face of the program's own. A face that does not register, or that the
+// program lacks, hands the whole program over to the system's fonts with one warning naming it,
+// so that no caption is left in empty boxes. Whether it registered.
+bool registerFace(const QString &face, const QByteArray &data);
 
 // False once the system's fonts have taken over.
 bool usingOwnFaces();

@@ -56,15 +56,22 @@ void useOwnFontConfiguration()
         return;
     const auto cache = reinterpret_cast<const FcChar8 *>(
             "<fontconfig><cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>");
-    bool ok = FcConfigParseAndLoadFromMemory(config, cache, FcFalse);
+    // Half a configuration could render text otherwise than the user chose: all or nothing.
+    QString failed;
+    if (!FcConfigParseAndLoadFromMemory(config, cache, FcFalse))
+        failed = QStringLiteral("<cachedir>");
     for (const QString &file : renderingRules(config))
-        ok = ok
-                && FcConfigParseAndLoad(
-                        config,
-                        reinterpret_cast<const FcChar8 *>(QFile::encodeName(file).constData()),
-                        FcFalse);
-    if (ok)
+        if (failed.isEmpty()
+            && !FcConfigParseAndLoad(
+                    config, reinterpret_cast<const FcChar8 *>(QFile::encodeName(file).constData()),
+                    FcFalse))
+            failed = file;
+    if (failed.isEmpty())
         FcConfigSetCurrent(config);
+    else
+        qWarning("geometry-quiz: не удалось прочитать настройку шрифтов %s; действуют системные "
+                 "настройки шрифтов.",
+                 qUtf8Printable(failed));
     FcConfigDestroy(config);
 }
 

@@ -42,11 +42,13 @@ class TestFonts : public QObject
 {
     Q_OBJECT
 private slots:
+    // Each of these leaves the program as it starts, on its own faces.
+    void cleanup() { screens::prepareFonts(); }
+    void aFaceThatDoesNotRegisterHandsOverToTheSystem();
+    void aMissingFaceHandsOverToTheSystem();
     void onlyTheProgramsFacesAreListed();
     void typedTextIsDrawn_data();
     void typedTextIsDrawn();
-    // Last: it leaves the program on the system's fonts.
-    void aFaceThatDoesNotRegisterHandsOverToTheSystem();
 };
 
 void TestFonts::onlyTheProgramsFacesAreListed()
@@ -134,7 +136,9 @@ void TestFonts::aFaceThatDoesNotRegisterHandsOverToTheSystem()
 {
     const QList<QImage> own = renderScreens();
     QVERIFY(screens::usingOwnFaces() || userChoseAConfiguration());
-    QVERIFY(!screens::registerFace(QByteArray("not a font")));
+    QTest::ignoreMessage(QtWarningMsg, "geometry-quiz: не удалось подключить шрифт Broken; текст "
+                                       "выводится системными шрифтами.");
+    QVERIFY(!screens::registerFace(u"Broken"_s, QByteArray("not a font")));
     QVERIFY(!screens::usingOwnFaces());
     QVERIFY2(QFontDatabase::families().size() > 2, "the system's fonts are not listed");
 
@@ -152,6 +156,22 @@ void TestFonts::aFaceThatDoesNotRegisterHandsOverToTheSystem()
         QSKIP("the system's Liberation faces are not the ones the program carries");
     for (qsizetype i = 0; i < own.size(); ++i)
         QVERIFY2(own[i] == system[i], qPrintable(u"screen %1"_s.arg(i + 1)));
+}
+
+// A face the program should carry and does not (a damaged program file): the same as one that
+// does not register, not captions in empty boxes.
+void TestFonts::aMissingFaceHandsOverToTheSystem()
+{
+    if (userChoseAConfiguration())
+        QSKIP("the user's configuration lists the system's fonts from the start");
+    // Asked for before any other face is registered, as for a run's first caption.
+    QTest::ignoreMessage(QtWarningMsg, "geometry-quiz: в программе нет шрифта LiberationSans-Bold; "
+                                       "текст выводится системными шрифтами.");
+    const QFont bold = screens::fontFor(
+            {.face = screens::Face::MsSansSerif, .points = 18, .weight = screens::Weight::Bold});
+    QVERIFY(!screens::usingOwnFaces());
+    QVERIFY2(QFontDatabase::families().size() > 2, "the system's fonts are not listed");
+    QVERIFY(QFontMetrics(bold).inFont(u'Ж'));
 }
 
 QUIZ_TEST_MAIN(TestFonts)
