@@ -184,8 +184,10 @@ class NoDisplay(unittest.TestCase):
         done = subprocess.run([EXECUTABLE], env=env, capture_output=True, text=True, timeout=30)
         # A plain exit code, not a signal (an abort would be -6, or 134 from a shell).
         self.assertEqual(done.returncode, 2, done.stderr)
-        self.assertIn("нужен графический сеанс", done.stderr)
-        self.assertNotIn("Reinstalling the application", done.stderr)
+        # The program's own sentence is the first and only thing said: no lines of Qt's before it.
+        self.assertEqual(done.stderr.splitlines(), [
+            "geometry-quiz: не удалось открыть окно — нужен графический сеанс (не заданы DISPLAY "
+            "и WAYLAND_DISPLAY или экран недоступен)."])
 
 
 if __name__ == "__main__":
