@@ -13,6 +13,19 @@
 
 namespace screens {
 
+namespace {
+
+// Before a window is mapped its frame is unknown, and a desktop's title bar is often taller than
+// the style's (30 to 40 pixels on common desktops, about 20 in Fusion): twice the style's stands
+// for the title bar with the frame's borders.
+constexpr int titleBarsPerFrame = 2;
+
+// A window that scrolls may be made smaller than its whole client area, down to this share of
+// the room and no further: a smaller one would show too little of a question to answer it.
+constexpr int smallestShareOfRoom = 2;
+
+} // namespace
+
 QAccessibleInterface *accessibleScreenWindow(const QString &className, QObject *object)
 {
     if (className == QLatin1StringView(ScreenWindow::staticMetaObject.className()))
@@ -59,7 +72,7 @@ void ScreenWindow::fitInto(QSize room)
         if (focused)
             focused->setFocus();
     }
-    setMinimumSize(whole.boundedTo(room / 2));
+    setMinimumSize(whole.boundedTo(room / smallestShareOfRoom));
     // Room for the one scroll bar, so that scrolling one way does not need the other.
     QSize wanted = size();
     if (whole.height() > room.height())
@@ -74,9 +87,8 @@ void ScreenWindow::fitInto(QSize room)
 void ScreenWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        // Before the window is mapped its frame is unknown: allow for a title bar.
         const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        fitInto(screen()->availableSize() - QSize(0, 2 * titleBar));
+        fitInto(screen()->availableSize() - QSize(0, titleBarsPerFrame * titleBar));
     }
     QWidget::showEvent(event);
 }

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -171,6 +172,14 @@ void TestScreens::windowSizeHoldsControlsReach()
         QVERIFY2(opening.width() > available.width() || opening.height() > available.height() - 40,
                  "smaller than its full size on a screen with room for it");
     QVERIFY(!window->isModal());
+    // Before it is mapped, a window leaves room for the frame a desktop adds: more than the
+    // style's title bar, since a desktop's own is often taller (met where the screen is short,
+    // as at scales 1.5 and 2). The web has no frames: there a screen fills the page.
+    if (QGuiApplication::platformName() != u"wasm") {
+        const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY2(window->height() + titleBar < available.height(),
+                 qPrintable(u"%1 + %2 of %3"_s.arg(window->height()).arg(titleBar).arg(available.height())));
+    }
 
     QWidget *area = built->clientArea();
     window->resize(opening);
