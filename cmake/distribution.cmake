@@ -18,6 +18,7 @@ if(WIN32)
     # Every Notepad shows a README in UTF-8 with a byte-order mark and CRLF line ends.
     set(newlines CRLF)
     set(place_program COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:geometry-quiz> <zip>/)
+    set(program_name geometry-quiz.exe)
 else()
     set(platform web)
     set(zip_name geometry-quiz-${PROJECT_VERSION}-web)
@@ -28,6 +29,7 @@ else()
     # The folder for a web server, and the one file that opens from disk.
     set(place_program COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/web_page.py
         ${CMAKE_BINARY_DIR} <zip>/site <zip>/geometry-quiz.html)
+    set(program_name geometry-quiz.wasm) # in site/, and inside geometry-quiz.html
 endif()
 set(zip_dir ${CMAKE_BINARY_DIR}/zip/${zip_name})
 list(TRANSFORM place_program REPLACE "<zip>" ${zip_dir})
@@ -47,14 +49,13 @@ add_custom_target(${platform}-zip
     COMMAND ${CMAKE_COMMAND} -E cat ${CMAKE_BINARY_DIR}/zip-texts/QT-NOTICE.txt
             ${QUIZ_LGPL3_TEXT} > ${zip_dir}/LICENSE.Qt.txt
     COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/third_party_notices.py
-            ${CMAKE_BINARY_DIR}/geometry-quiz.map ${qt_notes} > ${zip_dir}/LICENSE.third-party.txt
+            ${CMAKE_BINARY_DIR}/geometry-quiz.map ${qt_notes} ${program_name} > ${zip_dir}/LICENSE.third-party.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/fonts/LICENSE.fonts-liberation
             ${zip_dir}/LICENSE.fonts-liberation.txt
     COMMAND ${CMAKE_COMMAND} -E rm -f ${zip_file}
     COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
             ${CMAKE_COMMAND} -E tar cf ${zip_file} --format=zip ${zip_name}
-    COMMAND tar -C ${PROJECT_SOURCE_DIR} --exclude-vcs --exclude=./build --exclude=./build-*
-            --exclude=./dist --transform=s,^\\.,geometry-quiz-${PROJECT_VERSION}, -czf
-            ${source_file} .
+    COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/source_archive.py ${PROJECT_SOURCE_DIR}
+            ${source_file} geometry-quiz-${PROJECT_VERSION}
     DEPENDS geometry-quiz
     COMMENT "Packing ${zip_file} and ${source_file}")

@@ -16,5 +16,6 @@ set_tests_properties(windows_executable_resources PROPERTIES LABELS packaging TI
 
 add_test(NAME windows_zip
     COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/test_windows_zip.py
-            ${PROJECT_SOURCE_DIR}/dist ${PROJECT_VERSION})
-set_tests_properties(windows_zip PROPERTIES LABELS packaging TIMEOUT 120)
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/dist ${PROJECT_VERSION})
+# It builds the Linux program from the source archive, with the host's Qt.
+set_tests_properties(windows_zip PROPERTIES LABELS packaging TIMEOUT 900)

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
-"""The notices of the third-party code linked into geometry-quiz.exe, on standard output.
+"""The notices of the third-party code linked into the program, on standard output.
 
-Usage: third_party_notices.py LINK_MAP QT_NOTES_DIR
+Usage: third_party_notices.py LINK_MAP QT_NOTES_DIR PROGRAM   (PROGRAM: how the notice names it)
 
 What was linked is read from the linker's map, not assumed: each object taken from Qt's
 archives is traced to the third-party folder its source lies in or includes, using Qt's own
@@ -85,10 +85,11 @@ def attribution_notices(folder, notes):
 
 
 def main():
-    map_path, notes = sys.argv[1:3]
+    map_path, notes, program = sys.argv[1:4]
     sources, bundled, runtime = linked(map_path)
-    out = ["Third-party code in geometry-quiz.exe", "=" * 37, "",
-           "geometry-quiz.exe is linked statically with the following code, besides Qt itself",
+    title = f"Third-party code in {program}"
+    out = [title, "=" * len(title), "",
+           f"{program} is linked statically with the following code, besides Qt itself",
            "(LICENSE.Qt.txt). Each part is listed with its copyright and licence.", ""]
     for folder in folders_of(sources, bundled, notes):
         for name, version, copyright, licence, text in attribution_notices(folder, notes):

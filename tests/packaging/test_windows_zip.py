@@ -4,16 +4,19 @@
 """What a teacher unpacks from the Windows zip: a README every Notepad shows, the licences of
 everything inside, and where the corresponding source is.
 
-Usage: test_windows_zip.py DIST_DIR VERSION
+Usage: test_windows_zip.py SOURCE_DIR DIST_DIR VERSION
 """
 
 import os
+import shutil
+import subprocess
 import sys
 import tarfile
+import tempfile
 import unittest
 import zipfile
 
-DIST = VERSION = None
+SOURCE = DIST = VERSION = None
 
 
 class WindowsZip(unittest.TestCase):
@@ -51,18 +54,32 @@ class WindowsZip(unittest.TestCase):
         self.assertIn("GNU LESSER GENERAL PUBLIC LICENSE", qt)
         self.assertIn("-static", qt)  # the options Qt was configured with
 
-    def test_source_archive_lies_beside_the_zip(self):
-        with tarfile.open(os.path.join(DIST, f"geometry-quiz-{VERSION}-source.tar.gz")) as tar:
-            names = tar.getnames()
-        top = f"geometry-quiz-{VERSION}"
-        for needed in ("CMakeLists.txt", "scripts/windows-qt.sh", "questions/form1.cpp",
-                       "LICENSE"):
-            self.assertIn(f"{top}/{needed}", names)
-        self.assertFalse([n for n in names if n.startswith((f"{top}/build", f"{top}/.git",
-                                                            f"{top}/dist"))])
+    def test_notice_names_the_program(self):
+        third_party = self.read("LICENSE.third-party.txt").decode("utf-8")
+        self.assertTrue(third_party.startswith("Third-party code in geometry-quiz.exe\r\n"))
 
+    def test_source_archive_lies_beside_the_zip_and_builds(self):
+        """The corresponding source is what the repository holds, the build scripts the READMEs
+        name included, and the program builds from it."""
+        top = f"geometry-quiz-{VERSION}"
+        with tarfile.open(os.path.join(DIST, f"{top}-source.tar.gz")) as tar:
+            names = sorted(n[len(top) + 1:] for n in tar.getnames())
+            unpacked = tempfile.mkdtemp(prefix="quiz-source-")
+            self.addCleanup(shutil.rmtree, unpacked)
+            tar.extractall(unpacked)
+        listed = subprocess.run(["git", "-C", SOURCE, "ls-files"], check=True,
+                                capture_output=True, text=True).stdout.split()
+        self.assertEqual(names, sorted(listed))
+        for needed in ("build-windows.sh", "build-web.sh", ".gitignore", "scripts/windows-qt.sh"):
+            self.assertIn(needed, names)
+        build = os.path.join(unpacked, "build")
+        subprocess.run(["cmake", "-S", os.path.join(unpacked, top), "-B", build,
+                        "-DBUILD_TESTING=OFF"], check=True, capture_output=True)
+        subprocess.run(["cmake", "--build", build, "--parallel", str(os.cpu_count()),
+                        "--target", "geometry-quiz"], check=True, capture_output=True)
+        self.assertTrue(os.access(os.path.join(build, "geometry-quiz"), os.X_OK))
 
 if __name__ == "__main__":
-    DIST, VERSION = sys.argv[1:3]
-    del sys.argv[1:3]
+    SOURCE, DIST, VERSION = sys.argv[1:4]
+    del sys.argv[1:4]
     unittest.main(verbosity=2)

@@ -220,6 +220,12 @@ class BrowserLacks(unittest.TestCase):
         self.assertIn("недоступен WebGL", self.lacking(["--disable-webgl", "--disable-3d-apis"]))
 
 
+class WebZip(unittest.TestCase):
+    def test_notice_names_the_program(self):
+        with open(os.path.join(FOLDER, "LICENSE.third-party.txt"), encoding="utf-8") as f:
+            self.assertEqual(f.readline().rstrip(), "Third-party code in geometry-quiz.wasm")
+
+
 if __name__ == "__main__":
     FOLDER = sys.argv.pop(1)
     unittest.main(verbosity=2)
