@@ -46,8 +46,15 @@ def quiz_application():
     return None
 
 
+# Roles by AT-SPI's constants, not their names: libatspi 2.56 (Debian 13) calls a push button
+# "button", older ones "push button".
+LABEL, RADIO, BUTTON, CHECK_BOX, TEXT, IMAGE, FRAME = (
+    pyatspi.ROLE_LABEL, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_TEXT, pyatspi.ROLE_IMAGE, pyatspi.ROLE_FRAME)
+
+
 def described(node):
-    return node.getRoleName(), node.name
+    return node.getRole(), node.name
 
 
 class ScreenReader(unittest.TestCase):
@@ -67,7 +74,7 @@ class ScreenReader(unittest.TestCase):
         return wait_until(quiz_application, "the quiz on the accessibility bus")
 
     def screen(self, title):
-        return wait_until(lambda: find(self.application(), lambda n: n.getRoleName() == "frame"
+        return wait_until(lambda: find(self.application(), lambda n: n.getRole() == FRAME
                                        and n.name == title
                                        and n.getState().contains(pyatspi.STATE_SHOWING)),
                           f"the frame {title!r}", timeout=30)
@@ -77,18 +84,17 @@ class ScreenReader(unittest.TestCase):
         nodes = list(descendants(frame))
         seen = {described(node) for node in nodes}
         # Between the controls and the frame stand only unnamed parts of the scrolling area.
-        named = [described(n) for n in nodes if n.name and n.getRoleName() not in (
-            "label", "radio button", "push button", "text", "image")]
+        named = [(n.getRoleName(), n.name) for n in nodes
+                 if n.name and n.getRole() not in (LABEL, RADIO, BUTTON, TEXT, IMAGE)]
         self.assertEqual(named, [])
-        # A screen reader may name roles in its own words; these are AT-SPI's.
         for expected in [
-            ("label", "Чему равна площадь поверхности прямоугольного параллепипеда, "
+            (LABEL, "Чему равна площадь поверхности прямоугольного параллепипеда, "
                       "если его измерения равны 6, 8 и 4 см?"),
-            ("radio button", "202"), ("radio button", "208"), ("radio button", "192"),
-            ("radio button", "104"), ("push button", "результат"), ("push button", "ответ"),
-            ("push button", "следующий вопрос"), ("text", "Результат"),
-            ("text", "Правильный ответ"),
-            ("image", "Рисунок: прямоугольный параллелепипед с измерениями 6, 8 и 4 см"),
+            (RADIO, "202"), (RADIO, "208"), (RADIO, "192"),
+            (RADIO, "104"), (BUTTON, "результат"), (BUTTON, "ответ"),
+            (BUTTON, "следующий вопрос"), (TEXT, "Результат"),
+            (TEXT, "Правильный ответ"),
+            (IMAGE, "Рисунок: прямоугольный параллелепипед с измерениями 6, 8 и 4 см"),
         ]:
             self.assertIn(expected, seen)
 
@@ -109,19 +115,19 @@ class ScreenReader(unittest.TestCase):
             text = node.queryText()
             return text.getText(0, text.characterCount)
 
-        option = control("radio button", "208")
+        option = control(RADIO, "208")
         press(option)
         wait_until(lambda: option.getState().contains(pyatspi.STATE_CHECKED), "208 chosen")
-        press(control("push button", "результат"))
-        verdict = control("text", "Результат")
+        press(control(BUTTON, "результат"))
+        verdict = control(TEXT, "Результат")
         wait_until(lambda: text_of(verdict) == "Верно", "the verdict read out")
 
-        press(control("push button", "следующий вопрос"))
+        press(control(BUTTON, "следующий вопрос"))
         frame = self.screen("вопрос2")
         for statement in ("у куба 12 ребер", "грань  куба - квадрат"):
-            press(control("check box", statement))
-        press(control("push button", "результат"))
-        verdict = control("text", "Результат")
+            press(control(CHECK_BOX, statement))
+        press(control(BUTTON, "результат"))
+        verdict = control(TEXT, "Результат")
         wait_until(lambda: text_of(verdict) == "верно", "the verdict of question 2 read out")
 
 

@@ -14,7 +14,7 @@ import unittest
 import pyatspi
 
 from desktop import wait_until
-from test_screen_reader import described, find, quiz_application
+from test_screen_reader import BUTTON, FRAME, RADIO, TEXT, described, find, quiz_application
 
 EXECUTABLE = None
 
@@ -52,7 +52,7 @@ class WaylandSession(unittest.TestCase):
         def frame(title):
             try:
                 return wait_until(lambda: quiz_application() and find(quiz_application(), lambda n: (
-                    n.getRoleName() == "frame" and n.name == title
+                    n.getRole() == FRAME and n.name == title
                     and n.getState().contains(pyatspi.STATE_SHOWING))), f"the frame {title!r}")
             except AssertionError as failure:
                 raise AssertionError(f"{failure}; the program "
@@ -66,19 +66,19 @@ class WaylandSession(unittest.TestCase):
             actions.doAction(next(i for i, n in enumerate(names) if n in ("press", "toggle")))
 
         def text(root, name):
-            node = find(root, lambda n: described(n) == ("text", name))
+            node = find(root, lambda n: described(n) == (TEXT, name))
             content = node.queryText()
             return content.getText(0, content.characterCount)
 
         question1 = frame("вопрос 1")
-        press(question1, "radio button", "208")
-        press(question1, "push button", "результат")
+        press(question1, RADIO, "208")
+        press(question1, BUTTON, "результат")
         wait_until(lambda: text(question1, "Результат") == "Верно", "the verdict of question 1")
-        press(question1, "push button", "следующий вопрос")
+        press(question1, BUTTON, "следующий вопрос")
         question2 = frame("вопрос2")
-        press(question2, "push button", "следующий вопрос")
+        press(question2, BUTTON, "следующий вопрос")
         question3 = frame("вопрос 3")
-        press(question3, "push button", "выход")
+        press(question3, BUTTON, "выход")
         self.assertEqual(program.wait(timeout=30), 0)
         # Not the XWayland fallback, nor a missing plugin.
         self.assertNotIn('Could not find the Qt platform plugin "wayland"', errors())
