@@ -106,10 +106,9 @@ QRegularExpression numberPattern(const QString &separators)
                     .arg(sep));
 }
 
-std::optional<double> expectedNumber(const QString &answer, const QRegularExpression &number,
-                                     bool *outOfRange)
+// The number \a answer stands for, or none where it is none or lies beyond double precision.
+std::optional<double> expectedNumber(const QString &answer, const QRegularExpression &number)
 {
-    *outOfRange = false;
     const QRegularExpressionMatch match = number.match(answer.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
@@ -120,10 +119,8 @@ std::optional<double> expectedNumber(const QString &answer, const QRegularExpres
     const QString digits = match.captured(2);
     const bool nonZeroDigits = std::any_of(digits.begin(), digits.end(),
                                            [](QChar c) { return c >= u'1' && c <= u'9'; });
-    if (!std::isfinite(value) || (nonZeroDigits && std::fpclassify(value) != FP_NORMAL)) {
-        *outOfRange = true; // beyond double precision either way
-        return std::nullopt;
-    }
+    if (!std::isfinite(value) || (nonZeroDigits && std::fpclassify(value) != FP_NORMAL))
+        return std::nullopt; // beyond double precision either way
     return value;
 }
 
@@ -164,8 +161,7 @@ void TestAnswerFuzz::conversionAgreesWithTheDefinition()
     int accepted = 0;
     for (int i = 0; i < count; ++i) {
         const QString answer = randomAnswer(random);
-        bool outOfRange = false;
-        const std::optional<double> expected = expectedNumber(answer, number, &outOfRange);
+        const std::optional<double> expected = expectedNumber(answer, number);
         const std::optional<double> actual = questions::toNumber(answer, regional);
         const QByteArray shown = answer.toUtf8().toPercentEncoding(" +-,.");
         if (actual) {
@@ -176,7 +172,7 @@ void TestAnswerFuzz::conversionAgreesWithTheDefinition()
             QCOMPARE(questions::question3Verdict(*actual),
                      *expected == 76 ? u"верно"_s : u"не верное"_s);
         } else {
-            QVERIFY2(!expected || outOfRange, shown + " rejected");
+            QVERIFY2(!expected, shown + " rejected");
         }
     }
     qInfo("%d of %d answers were numbers", accepted, count);

@@ -35,6 +35,20 @@ QList<QWidget *> screenWindows()
     return windows;
 }
 
+// The buttons that leave their screen, known by screen and control name: «следующий вопрос» of
+// questions 1 and 2 moves on, «выход» of question 3 ends the run.
+enum class Leaves { Stays, MovesOn, EndsTheRun };
+
+Leaves whatItLeaves(const QWidget *control)
+{
+    const QString where = control->window()->objectName() + u'.' + control->objectName();
+    if (where == u"Form3.Command3")
+        return Leaves::EndsTheRun;
+    if (where == u"Form1.Command3" || where == u"Form2.Command2")
+        return Leaves::MovesOn;
+    return Leaves::Stays;
+}
+
 } // namespace
 
 class TestRandomWalk : public QObject
@@ -87,10 +101,9 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
                     = window->findChild<screens::ClientArea *>()->findChildren<QWidget *>(
                             Qt::FindDirectChildrenOnly);
             QWidget *target = controls[qsizetype(random() % controls.size())];
-            auto *button = qobject_cast<QPushButton *>(target);
-            const bool exit = button && button->text() == u"выход";
-            const bool next = button && button->text() == u"следующий вопрос";
-            if (exit || (next && !chance(40)))
+            const Leaves leaves = whatItLeaves(target);
+            const bool next = leaves == Leaves::MovesOn;
+            if (leaves == Leaves::EndsTheRun || (next && !chance(40)))
                 break;
             QTest::mouseClick(target, Qt::LeftButton, {},
                               QPoint(target->width() / 2, target->height() / 2));
@@ -109,10 +122,9 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
                 QTest::keyClick(focus, Qt::Key_Backtab);
             break;
         case 3: {
-            auto *button = qobject_cast<QPushButton *>(focus);
-            if (focus && !(button && button->text() == u"выход")
-                && !(button && button->text() == u"следующий вопрос" && !chance(40))) {
-                const bool next = button && button->text() == u"следующий вопрос";
+            const Leaves leaves = focus ? whatItLeaves(focus) : Leaves::Stays;
+            const bool next = leaves == Leaves::MovesOn;
+            if (focus && leaves != Leaves::EndsTheRun && !(next && !chance(40))) {
                 QTest::keyClick(focus, Qt::Key_Space);
                 if (focusedBox)
                     typedInto[focusedBox] = true;
