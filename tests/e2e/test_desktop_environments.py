@@ -14,7 +14,7 @@ import unittest
 from Xlib import X, display as xdisplay
 
 from desktop import Desktop, wait_until
-from controls import FORM1, FORM2
+from controls import FORM1, FORM2, text_area
 
 EXECUTABLE = None
 
@@ -35,15 +35,14 @@ BackgroundNormal=61,174,233
 ForegroundNormal=252,252,252
 """
 
-# Text areas, in client-area pixels, worked out by hand from the rectangles: captions beside
-# their indicator, buttons and text boxes inside their frame.
+# The text areas whose contrast is measured on each screen, by its title.
 TEXT_AREAS = {
-    "вопрос 1": {"Label1": (24, 8, 689, 49), "Option2": (124, 80, 37, 41),
-                 "Command1": (341, 85, 95, 39), "Text2": (525, 145, 103, 35)},
-    "вопрос2": {"Label1": (24, 16, 681, 57), "Check1": (44, 96, 301, 49),
-                "Command2": (285, 477, 255, 39)},
-    "вопрос 3": {"Label1": (32, 24, 665, 57), "Label2": (32, 104, 65, 49),
-                 "Command3": (253, 317, 191, 47)},
+    title: {name: text_area(form, name) for name in names}
+    for title, form, names in [
+        ("вопрос 1", "Form1", ("Label1", "Option2", "Command1", "Text2")),
+        ("вопрос2", "Form2", ("Label1", "Check1", "Command2")),
+        ("вопрос 3", "Form3", ("Label1", "Label2", "Command3")),
+    ]
 }
 
 
