@@ -8,58 +8,30 @@ and as the single file opened from disk.
 Usage: test_web_runs.py ZIP_FOLDER   (the unpacked geometry-quiz-<version>-web folder)
 """
 
+import io
 import os
 import sys
 import unittest
 
+from PIL import Image  # Debian's python3-pil
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from browser import Browser, Server, wait_until  # noqa: E402
-from controls import FORM1, FORM2, FORM3  # noqa: E402
+from controls import FORM1, FORM2, FORM3, indicator  # noqa: E402
 
 FOLDER = None
 # The colours of the three screens' backgrounds, and of the page itself.
 GREEN, YELLOW, MAGENTA = (192, 255, 192), (255, 255, 128), (255, 192, 255)
-# Where each option's dot and each box's tick is drawn: at the indicator's centre, at the left
-# of the control and halfway down it.
-INDICATORS = {"Option2": (111, 100), "Option3": (183, 100), "Check1": (31, 120),
-              "Check2": (31, 192), "Check4": (31, 336)}
+# Where each option's dot and each box's tick is drawn, by the control a run chooses.
+INDICATORS = {name: indicator(form, name) for form, name in [
+    ("Form1", "Option2"), ("Form1", "Option3"), ("Form2", "Check1"), ("Form2", "Check2"),
+    ("Form2", "Check4")]}
 
 
 def pixel(png, x, y):
-    """The colour at (x, y) of a PNG screenshot, decoded with the standard library."""
-    import struct
-    import zlib
-    width, height = struct.unpack(">II", png[16:24])
-    data, pos = b"", 8
-    while pos < len(png):
-        length, kind = struct.unpack(">I4s", png[pos:pos + 8])
-        if kind == b"IDAT":
-            data += png[pos + 8:pos + 8 + length]
-        pos += 12 + length
-    raw = zlib.decompress(data)
-    channels = {2: 3, 6: 4}[png[25]]
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for row in range(y + 1):
-        start = row * (stride + 1)
-        kind, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up, corner = previous[i], previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                best = min((abs(p - left), 0, left), (abs(p - up), 1, up),
-                           (abs(p - corner), 2, corner))[2]
-                line[i] = (line[i] + best) & 255
-        rows.append(line)
-        previous = line
-    return tuple(rows[y][x * channels:x * channels + 3])
+    """The colour at (x, y) of a PNG screenshot."""
+    with Image.open(io.BytesIO(png)) as image:
+        return image.convert("RGB").getpixel((x, y))
 
 
 class WebRuns:
@@ -79,9 +51,10 @@ class WebRuns:
                    f"the screen coloured {colour}")
 
     def choose(self, controls, name):
-        """Clicks an option or a box, as a student does, until its dot or tick shows."""
-        marked = lambda: sum(pixel(self.browser.screenshot(), *INDICATORS[name])) < 3 * 128  # noqa: E731
-        wait_until(lambda: marked() or (self.browser.click(*controls[name]), marked())[1],
+        """Clicks an option or a box once, as a student does, and waits for its dot or tick:
+        a second click would untick a box whose tick the screenshot has not caught up with."""
+        self.browser.click(*controls[name])
+        wait_until(lambda: sum(pixel(self.browser.screenshot(), *INDICATORS[name])) < 3 * 128,
                    f"{name} chosen", timeout=10)
 
     def status(self):
