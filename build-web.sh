@@ -13,6 +13,6 @@ qt=$(scripts/web-qt.sh)
 source scripts/web-env.sh "${QUIZ_WEB_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}"
 "$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING="${QUIZ_WEB_TESTS:-OFF}" -DQUIZ_BENCHMARKS="${QUIZ_WEB_BENCHMARKS:-OFF}" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/web/run-test.py"
+    -DCMAKE_CROSSCOMPILING_EMULATOR="cmake;-E;chdir;$PWD;/usr/bin/python3;-m;tests.web.run_test"
 cmake --build build-web --parallel "$(nproc)"
 cmake --build build-web --target web-zip

@@ -1,16 +1,15 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """Start-up, moves, memory and instruction counts of the real program, against an empty
 Qt Widgets window built the same way. Prints figures; asserts nothing.
 
-Usage: bench/run.py [--build BUILD] [--rounds N] [--memcheck] [--desktop GNOME]
+Usage: python3 -m bench.run [--build BUILD] [--rounds N] [--memcheck] [--desktop GNOME]
 The second baseline, bench/handwritten.cpp, is the question 1 screen written plainly in Qt;
 bench/emptymove.cpp, a button that moves from one empty window to a new one, is the floor of a
 move. A move is timed from the release of the button, held as a student holds it.
 --desktop GNOME runs everything as in a GNOME session (XDG_CURRENT_DESKTOP), where Qt loads
 the gtk3 platform theme if Debian's qt6-gtk-platformtheme is installed.
-Run it inside a private D-Bus session (dbus-run-session -- bench/run.py) so that Qt starts no
+Run it inside a private D-Bus session (dbus-run-session -- python3 -m bench.run) so that Qt starts no
 bus of its own. The first frame of a window is the first X Damage event on that window, seen
 from outside the program: the moment its first picture reaches the X server.
 """
@@ -34,8 +33,7 @@ from Xlib.ext import damage, xtest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
-from controls import FORM1, FORM2, FORM3  # noqa: E402
+from tests.e2e.controls import FORM1, FORM2, FORM3
 
 NEXT_ON_QUESTION1 = FORM1["Command3"]
 NEXT_ON_QUESTION2 = FORM2["Command2"]

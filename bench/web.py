@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """The web build's figures: the time from navigation to the first drawn frame of question 1,
@@ -6,7 +5,7 @@ and the phases before it, against an empty Qt Widgets window built with the same
 web on Qt's own page, interleaved in one run over HTTP on 127.0.0.1 with the browser's cache
 off; and the transfer size, the gzip of what index.html loads. Prints figures; asserts nothing.
 
-Usage: taskset -c 2,3 bench/web.py [--build BUILD_WEB] [--rounds N]   (after ./build-web.sh
+Usage: taskset -c 2,3 python3 -m bench.web [--build BUILD_WEB] [--rounds N]   (after ./build-web.sh
 with QUIZ_WEB_BENCHMARKS=ON, which builds the baseline too; two cores, as the CI machines have)
 """
 
@@ -18,8 +17,7 @@ import statistics
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
-from browser import Browser, Server, wait_until  # noqa: E402
+from tests.web.browser import Browser, Server, wait_until
 
 # Qt draws a window's frame with WebGL, the whole window at once: the first draw call is the
 # first drawn frame. The phase before it ends where the program's module is instantiated (the

@@ -5,6 +5,7 @@
 find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 add_test(NAME e2e_web_student_runs
-    COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/web/test_web_runs.py
-            ${PROJECT_BINARY_DIR}/zip/geometry-quiz-${PROJECT_VERSION}-web)
+    COMMAND ${SYSTEM_PYTHON3} -m tests.web.test_web_runs
+            ${PROJECT_BINARY_DIR}/zip/geometry-quiz-${PROJECT_VERSION}-web
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_web_student_runs PROPERTIES LABELS e2e TIMEOUT 600)

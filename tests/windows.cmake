@@ -5,17 +5,20 @@
 find_program(SYSTEM_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 
 add_test(NAME e2e_wine_student_run
-    COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/test_wine_run.py
-            $<TARGET_FILE:geometry-quiz>)
+    COMMAND ${SYSTEM_PYTHON3} -m tests.e2e.test_wine_run
+            $<TARGET_FILE:geometry-quiz>
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_wine_student_run PROPERTIES LABELS e2e TIMEOUT 600 RUN_SERIAL ON)
 
 add_test(NAME windows_executable_resources
-    COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/test_windows_resources.py
-            ${PROJECT_BINARY_DIR}/resources $<TARGET_FILE:geometry-quiz>)
+    COMMAND ${SYSTEM_PYTHON3} -m tests.packaging.test_windows_resources
+            ${PROJECT_BINARY_DIR}/resources $<TARGET_FILE:geometry-quiz>
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(windows_executable_resources PROPERTIES LABELS packaging TIMEOUT 300)
 
 add_test(NAME windows_zip
-    COMMAND ${SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/packaging/test_windows_zip.py
-            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/dist ${PROJECT_VERSION})
+    COMMAND ${SYSTEM_PYTHON3} -m tests.packaging.test_windows_zip
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/dist ${PROJECT_VERSION}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 # It builds the Linux program from the source archive, with the host's Qt.
 set_tests_properties(windows_zip PROPERTIES LABELS packaging TIMEOUT 900)

@@ -1,9 +1,8 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """Takes the screenshots in docs/ from the real program under Xvfb, answered as a student would.
 
-Usage: tools/screenshots.py [EXECUTABLE [OUTPUT_DIR]]  (defaults: build/geometry-quiz, docs)
+Usage: python3 -m tools.screenshots [EXECUTABLE [OUTPUT_DIR]]  (defaults: build/geometry-quiz, docs)
 Needs the test packages (scripts/install-deps.sh test) and imagemagick.
 """
 
@@ -12,10 +11,9 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
-from controls import FORM1, FORM2, FORM3  # noqa: E402
-from desktop import Desktop  # noqa: E402
+from tests.e2e.controls import FORM1, FORM2, FORM3
+from tests.e2e.desktop import Desktop
 
 
 def main():

@@ -6,7 +6,7 @@ start()."""
 
 import subprocess
 
-from controls import FORM1, FORM2, FORM3
+from tests.e2e.controls import FORM1, FORM2, FORM3
 
 
 class StudentMoves:

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """The real program on desktops unlike the developer's: a dark colour scheme, no session bus.
@@ -13,8 +12,8 @@ import unittest
 
 from Xlib import X, display as xdisplay
 
-from desktop import Desktop, wait_until
-from controls import FORM1, FORM2, text_area
+from tests.e2e.desktop import Desktop, wait_until
+from tests.e2e.controls import FORM1, FORM2, text_area
 
 EXECUTABLE = None
 

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """What a screen reader finds over AT-SPI in the real program under Xvfb, and a question
@@ -10,7 +9,7 @@ import unittest
 
 import pyatspi
 
-from desktop import Desktop, wait_until
+from tests.e2e.desktop import Desktop, wait_until
 
 EXECUTABLE = None
 

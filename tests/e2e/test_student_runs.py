@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """A student's runs of the real program under Xvfb: usage test_student_runs.py EXECUTABLE."""
@@ -7,9 +6,9 @@ import subprocess
 import sys
 import unittest
 
-from controls import FORM1, FORM2, FORM3
-from desktop import Desktop, wait_until
-from runs import StudentMoves
+from tests.e2e.controls import FORM1, FORM2, FORM3
+from tests.e2e.desktop import Desktop, wait_until
+from tests.e2e.runs import StudentMoves
 
 EXECUTABLE = None
 

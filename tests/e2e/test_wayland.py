@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """A run in a Wayland session with no X server at all (headless weston), as a native Wayland
@@ -13,8 +12,8 @@ import unittest
 
 import pyatspi
 
-from desktop import wait_until
-from test_screen_reader import BUTTON, FRAME, RADIO, TEXT, described, find, quiz_application
+from tests.e2e.desktop import wait_until
+from tests.e2e.test_screen_reader import BUTTON, FRAME, RADIO, TEXT, described, find, quiz_application
 
 EXECUTABLE = None
 

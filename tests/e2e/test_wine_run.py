@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """The Windows program, geometry-quiz.exe, under Wine in Xvfb, driven as a student would.
@@ -11,9 +10,9 @@ import sys
 import tempfile
 import unittest
 
-from controls import FORM3
-from desktop import Desktop
-from runs import StudentMoves
+from tests.e2e.controls import FORM3
+from tests.e2e.desktop import Desktop
+from tests.e2e.runs import StudentMoves
 
 EXECUTABLE = None
 HERE = os.path.dirname(os.path.abspath(__file__))

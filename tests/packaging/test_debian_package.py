@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """Builds the Debian package from a clean copy of the source, as a maintainer would, checks it
@@ -15,8 +14,7 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import Desktop  # noqa: E402
+from tests.e2e.desktop import Desktop
 
 SOURCE = None
 VERSION = None

@@ -9,7 +9,6 @@ import os
 import shutil
 import socket
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -17,8 +16,7 @@ import urllib.request
 
 import websocket  # Debian's python3-websocket
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import wait_until  # noqa: E402
+from tests.e2e.desktop import wait_until
 
 
 def free_port():

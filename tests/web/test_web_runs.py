@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """A student's runs of the web build in real headless Chromium, driven by real mouse and key
@@ -15,9 +14,8 @@ import unittest
 
 from PIL import Image  # Debian's python3-pil
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from browser import Browser, Server, wait_until  # noqa: E402
-from controls import FORM1, FORM2, FORM3, indicator  # noqa: E402
+from tests.web.browser import Browser, Server, wait_until
+from tests.e2e.controls import FORM1, FORM2, FORM3, indicator
 
 FOLDER = None
 # The colours of the three screens' backgrounds, and of the page itself.

@@ -1,11 +1,10 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """Runs a unit test of the web build in headless Chromium and reports as a test program does:
 its QtTest output on standard output, exit code 0 when every case passed.
 
-Usage: run-test.py TEST.js   (CTest's emulator for the web build; Qt 6.4's loader passes
-no arguments on to the program)
+Usage: python3 -m tests.web.run_test TEST.js   (from the source tree's top: CTest's emulator for
+the web build; Qt 6.4's loader passes no arguments on to the program)
 """
 
 import os
@@ -13,8 +12,7 @@ import re
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, Server  # noqa: E402
+from tests.web.browser import Browser, Server
 
 TIMEOUT = 600
 
@@ -39,10 +37,10 @@ def main():
                 failed = int(re.search(r"(\d+) failed", totals[-1]).group(1))
                 return 1 if failed else 0
             if any(word in l for l in lines for word in ("Aborted(", "RuntimeError", "exception thrown")):
-                print("run-test.py: the test program aborted", flush=True)
+                print("run_test.py: the test program aborted", flush=True)
                 return 1
             time.sleep(0.1)
-        print(f"run-test.py: no result after {TIMEOUT} s", flush=True)
+        print(f"run_test.py: no result after {TIMEOUT} s", flush=True)
         return 1
     finally:
         browser.close()
