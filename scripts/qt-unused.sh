@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
-# Sourced by windows-qt.sh and web-qt.sh: the parts of Qt the quiz never uses, left out of the
+# Sourced by qt-static.sh: the parts of Qt the quiz never uses, left out of the
 # Qts they build. A cold build of each is most of a test run on a fresh machine; these parts
 # were a fifth of it. What the quiz, its tests and Qt's message box, menus and styles use
 # stays: buttons, labels, line and text edits, scroll areas, dialogs, accessibility.

@@ -1,0 +1,51 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+# Sourced by windows-qt.sh and web-qt.sh: the one driver that builds a static Qt from Debian's
+# own qt6-base source into the cache, once for each key, and writes its notes beside it.
+#
+# build_static_qt prints the Qt prefix. Set before calling it:
+#   cache              the cache folder, outside the work tree
+#   qt_kind            windows or web: part of the prefix's name
+#   configure_options  (array) Qt's configure options
+#   cmake_options      (array) what configure passes on to CMake, after "--"
+#   build_environment  (array) NAME=VALUE settings under which configure runs
+#   source_change      what change_source does to the source, in words
+#   compiler           the compiler's version line
+#   change_source      a function, given the unpacked source folder
+# The key is the source version, the options, the source change and the compiler: a change of
+# any of them builds a new Qt; an unchanged key reuses the one there.
+
+source "$(dirname "${BASH_SOURCE[0]}")/qt-unused.sh"
+
+build_static_qt() {
+    local qt_version key prefix work
+    qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+    key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$source_change"
+            echo "$compiler") | sha256sum | cut -c1-12)
+    prefix="$cache/qt-$qt_version-$qt_kind-$key"
+    if [[ ! -e "$prefix/.complete" ]]; then
+        mkdir -p "$cache"
+        work=$(mktemp -d "$cache/build.XXXXXX")
+        # shellcheck disable=SC2064 # the folder of this build, fixed now
+        trap "rm -rf '$work'" EXIT
+        echo "Building Qt $qt_version for $qt_kind in $work (once; cached in $prefix)" >&2
+        (cd "$work" && apt-get source -qq --download-only qt6-base="$qt_version" \
+            && dpkg-source -x --skip-patches qt6-base_*.dsc source) >&2
+        leave_out_unused_sources "$work/source"
+        change_source "$work/source"
+        mkdir -p "$work/build"
+        (
+            cd "$work/build"
+            env "${build_environment[@]}" "$work/source/configure" -prefix "$prefix" \
+                "${configure_options[@]}" -- -G Ninja "${cmake_options[@]}" \
+                -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+            rm -rf "$prefix"
+            cmake --build . --parallel "$(nproc)"
+            cmake --install .
+        ) >&2
+        touch "$prefix/.complete"
+        export QT_SOURCE_TREE="$work/source" # for the notes, as this build has it
+    fi
+    scripts/qt-notes.sh "$prefix" "$qt_version" "${configure_options[@]}" "($source_change)"
+    echo "$prefix"
+}
