@@ -12,6 +12,7 @@ configure_options=("$@")
 # from, with which options, and Qt's own attribution files for its third-party code (read
 # against the program's link map by tools/third_party_notices.py).
 notes="$prefix/share/geometry-quiz"
+tools=$(cd "$(dirname "$0")/../tools" && pwd)
 [[ -e "$notes/.complete" ]] && exit 0
 scratch=$(mktemp -d)
 if [[ -n "${QT_SOURCE_TREE:-}" ]]; then
@@ -28,11 +29,7 @@ mkdir -p "$notes/attributions"
           mkdir -p "$notes/attributions/$dir"
           cp "$json" "$notes/attributions/$dir/"
           # The licence files each attribution names, beside it.
-          for licence in $(python3 -c 'import json,sys
-entries = json.loads(open(sys.argv[1]).read(), strict=False)
-for e in entries if isinstance(entries, list) else [entries]:
-    for f in e.get("LicenseFile", "").split(): print(f)
-    for f in e.get("LicenseFiles", []): print(f)' "$json"); do
+          for licence in $(python3 "$tools/third_party_notices.py" --licence-files "$json"); do
               [[ -f "$dir/$licence" ]] && cp "$dir/$licence" "$notes/attributions/$dir/"
           done
       done)

@@ -4,6 +4,7 @@
 """The notices of the third-party code linked into the program, on standard output.
 
 Usage: third_party_notices.py LINK_MAP QT_NOTES_DIR PROGRAM   (PROGRAM: how the notice names it)
+       third_party_notices.py --licence-files QT_ATTRIBUTION_JSON   (the licence files it names)
 
 What was linked is read from the linker's map, not assumed: each object taken from Qt's
 archives is traced to the third-party folder its source lies in or includes, using Qt's own
@@ -62,18 +63,26 @@ def folders_of(sources, bundled, notes):
     return sorted(f for f in folders if f)
 
 
+def attribution_entries(path):
+    with open(path, encoding="utf-8") as f:
+        entries = json.loads(f.read(), strict=False)  # some hold tabs inside strings
+    return entries if isinstance(entries, list) else [entries]
+
+
+def licence_files(entry):
+    """The licence files a qt_attribution.json entry names, beside the file."""
+    return entry.get("LicenseFile", "").split() + entry.get("LicenseFiles", [])
+
+
 def attribution_notices(folder, notes):
     directory = os.path.join(notes, "attributions", folder)
     path = os.path.join(directory, "qt_attribution.json")
     if not os.path.exists(path):
         return []
-    with open(path, encoding="utf-8") as f:
-        entries = json.loads(f.read(), strict=False)  # some hold tabs inside strings
     notices = []
-    for entry in entries if isinstance(entries, list) else [entries]:
-        files = entry.get("LicenseFile", "").split() + entry.get("LicenseFiles", [])
+    for entry in attribution_entries(path):
         texts = []
-        for name in files:
+        for name in licence_files(entry):
             licence = os.path.join(directory, name)
             if os.path.exists(licence):
                 with open(licence, encoding="utf-8", errors="replace") as f:
@@ -85,6 +94,10 @@ def attribution_notices(folder, notes):
 
 
 def main():
+    if sys.argv[1] == "--licence-files":  # for scripts/qt-notes.sh, which copies them
+        for entry in attribution_entries(sys.argv[2]):
+            print("\n".join(licence_files(entry)))
+        return
     map_path, notes, program = sys.argv[1:4]
     sources, bundled, runtime = linked(map_path)
     title = f"Third-party code in {program}"
