@@ -19,7 +19,6 @@ import contextlib
 import os
 import re
 import select
-import shutil
 import signal
 import statistics
 import subprocess
@@ -34,30 +33,10 @@ from Xlib.ext import damage, xtest
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 from tests.e2e.controls import FORM1, FORM2, FORM3
+from tests.e2e.desktop import Desktop
 
 NEXT_ON_QUESTION1 = FORM1["Command3"]
 NEXT_ON_QUESTION2 = FORM2["Command2"]
-
-
-class Xvfb:
-    def __init__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24",
-             "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as fd:
-            self.name = ":" + fd.readline().strip()
-        self.runtime = tempfile.mkdtemp(prefix="quiz-bench-")
-        self.env = dict(os.environ, DISPLAY=self.name, XDG_RUNTIME_DIR=self.runtime,
-                        LC_ALL="C.UTF-8")
-        self.env.pop("QT_QPA_PLATFORM", None)
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
-        shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 class Watcher:
@@ -132,7 +111,7 @@ def peak_rss_kib(pid):
 def start_once(server, command, title, moves=()):
     """The first frame and peak memory of a program, then each move of `moves`: a click at a
     point, timed to the first frame of the window it brings."""
-    watcher = Watcher(server.name)
+    watcher = Watcher(server.env["DISPLAY"])
     started = time.perf_counter()
     process = subprocess.Popen(command, env=server.env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -167,7 +146,7 @@ def callgrind_total(path):
 def under_callgrind(server, command, out):
     """A program started under callgrind, writing to `out`, with a watcher of its windows;
     stopped on leaving, so that callgrind writes its last counts."""
-    watcher = Watcher(server.name)
+    watcher = Watcher(server.env["DISPLAY"])
     process = subprocess.Popen(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
                                 *command], env=server.env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
@@ -219,7 +198,7 @@ def memcheck_whole_run(server, executable):
     """A whole run under memcheck, ended with "выход"; the definite leaks in the quiz's code."""
     with tempfile.TemporaryDirectory() as scratch:
         log = os.path.join(scratch, "memcheck.log")
-        watcher = Watcher(server.name)
+        watcher = Watcher(server.env["DISPLAY"])
         process = subprocess.Popen(["valgrind", "--leak-check=full", "--show-leak-kinds=definite",
                                     "--num-callers=40", f"--log-file={log}", executable],
                                    env=server.env, stdout=subprocess.DEVNULL,
@@ -271,7 +250,8 @@ def main():
     floor = ([os.path.join(args.build, "bench", "emptymove")], "пустое окно")
     floor_moves = (("move", NEXT_ON_QUESTION1, "второе пустое окно"),)
 
-    server = Xvfb()
+    server = Desktop(window_manager=False)
+    server.env["LC_ALL"] = "C.UTF-8"
     if args.desktop:
         server.env["XDG_CURRENT_DESKTOP"] = args.desktop
     try:

@@ -30,9 +30,10 @@ def wait_until(predicate, what, timeout=30.0):
 
 
 class Desktop:
-    """An Xvfb server with openbox on a free display, torn down on close()."""
+    """An Xvfb server on a free display, with openbox unless `window_manager` is false (the
+    benchmark measures the program alone), torn down on close()."""
 
-    def __init__(self, size="1600x1200x24", font_dpi=None):
+    def __init__(self, size="1600x1200x24", font_dpi=None, window_manager=True):
         self.runtime_dir = tempfile.mkdtemp(prefix="quiz-xdg-")
         os.chmod(self.runtime_dir, 0o700)
         read_end, write_end = os.pipe()
@@ -48,12 +49,12 @@ class Desktop:
             self.close()
             raise RuntimeError("Xvfb did not start")
         try:
-            self._start_session(number, font_dpi)
+            self._start_session(number, font_dpi, window_manager)
         except BaseException:
             self.close()  # nothing left running by process id, whatever failed
             raise
 
-    def _start_session(self, number, font_dpi):
+    def _start_session(self, number, font_dpi, window_manager):
         self.env = dict(os.environ, DISPLAY=f":{number}", XDG_RUNTIME_DIR=self.runtime_dir)
         for noisy in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER"):
             self.env.pop(noisy, None)
@@ -62,6 +63,8 @@ class Desktop:
             subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {font_dpi}\n", text=True,
                            env=self.env, check=True)
         self.scale = (font_dpi or 96) / 96
+        if not window_manager:
+            return
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: self._wm_running(), "the window manager")
