@@ -11,9 +11,14 @@ const page = document.getElementById("page");
 const statusLine = document.getElementById("status");
 const progress = document.getElementById("progress");
 const screen = document.getElementById("screen");
+// The page's own words while the program loads, as index.html first shows them.
+const loadingText = statusLine.textContent;
+// Whether the page still stands as while loading: no message and no end of the test yet.
+let loadingShown = true;
 
 function say(text, loading) {
     statusLine.textContent = text;
+    loadingShown = loading;
     progress.style.display = loading ? "" : "none";
     page.style.display = "";
     screen.style.display = "none";
@@ -177,13 +182,13 @@ function start() {
     checkingWebGLOnce(() => {
         const loader = QtLoader({
             canvasElements: [screen],
-            showLoader: () => say("Тест загружается…", true),
+            showLoader: () => say(loadingText, true),
             showError: text => {
                 stopDownloads.abort();
                 say(lacking(String(text)), false);
             },
             showExit: () => {
-                if (statusLine.textContent === "Тест загружается…")
+                if (loadingShown)
                     window.quizEnded(loader.exitCode || 0);
             },
             showCanvas: () => {
