@@ -41,8 +41,9 @@ class WindowsZip(unittest.TestCase):
         text = data.decode("utf-8-sig")
         for needed in (VERSION, "1809", "64-разрядная", "«Подробнее»",
                        "«Выполнить в любом случае»", f"geometry-quiz-{VERSION}-source.tar.gz",
-                       "qt6-base 6."):
+                       "qt6-base 6.", "«Разблокировать»", "3,5"):
             self.assertIn(needed, text)
+        self.assertNotIn("76,5", text)  # beside question 3's right answer, it would mislead
 
     def test_licences_of_everything_linked_in(self):
         third_party = self.read("LICENSE.third-party.txt").decode("utf-8")

@@ -192,6 +192,23 @@ class BrowserLacks(unittest.TestCase):
 
 
 class WebZip(unittest.TestCase):
+    def test_readme_is_for_every_notepad_and_its_sizes_hold(self):
+        with open(os.path.join(FOLDER, "README.txt"), "rb") as f:
+            data = f.read()
+        self.assertTrue(data.startswith(b"\xef\xbb\xbf"), "no byte-order mark")
+        self.assertEqual(data.count(b"\n"), data.count(b"\r\n"), "not CRLF throughout")
+        text = data.decode("utf-8-sig")
+        self.assertIn("3,5", text)
+        self.assertNotIn("76,5", text)  # beside question 3's right answer, it would mislead
+
+        def megabytes(size):
+            return f"{size / 1e6:.1f}".replace(".", ",") + " МБ"
+        single = os.path.getsize(os.path.join(FOLDER, "geometry-quiz.html"))
+        site = sum(os.path.getsize(os.path.join(FOLDER, "site", name))
+                   for name in os.listdir(os.path.join(FOLDER, "site")))
+        self.assertIn(f"около {megabytes(single)}", text)
+        self.assertIn(f"передаёт {megabytes(site)}", text)
+
     def test_notice_names_the_program(self):
         with open(os.path.join(FOLDER, "LICENSE.third-party.txt"), encoding="utf-8") as f:
             self.assertEqual(f.readline().rstrip(), "Third-party code in geometry-quiz.wasm")
