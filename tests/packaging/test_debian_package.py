@@ -57,9 +57,16 @@ class DebianPackage(unittest.TestCase):
         for needed in ("qt6-translations-l10n", "qt6-qpa-plugins", "libqt6widgets6"):
             self.assertIn(needed, depends)
         self.assertNotIn("fonts-", depends)  # the program carries its own faces
-        fonts = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "fonts-liberation2"],
+        # The package the embedded faces came from: fonts-liberation2 on Debian 12, and
+        # fonts-liberation on Debian 13, where fonts-liberation2 is an empty package.
+        face = next(path for path in (f"/usr/share/fonts/truetype/{folder}/LiberationSerif-Regular.ttf"
+                                      for folder in ("liberation2", "liberation"))
+                    if os.path.exists(path))
+        owner = subprocess.run(["dpkg-query", "-S", face], check=True, capture_output=True,
+                               text=True).stdout.split(":")[0]
+        fonts = subprocess.run(["dpkg-query", "-W", "-f=${Version}", owner],
                                check=True, capture_output=True, text=True).stdout
-        self.assertEqual(self.field("Built-Using"), f"fonts-liberation2 (= {fonts})")
+        self.assertEqual(self.field("Built-Using"), f"{owner} (= {fonts})")
         # A Wayland session gets a native window rather than XWayland's.
         self.assertIn("qt6-wayland", self.field("Recommends"))
 
@@ -82,6 +89,7 @@ class DebianPackage(unittest.TestCase):
                          "usr/share/man/man1/geometry-quiz.1.gz",
                          "usr/share/man/ru/man1/geometry-quiz.1.gz",
                          "usr/share/doc/geometry-quiz/copyright",
+                         "usr/share/doc/geometry-quiz/README.ru",
                          "usr/share/doc/geometry-quiz/LICENSE.fonts-liberation"] + \
                 [f"usr/share/icons/hicolor/{s}x{s}/apps/{APP_ID}.png" for s in (16, 32, 48, 64, 128, 256)]:
             self.assertTrue(os.path.isfile(os.path.join(self.root, relative)), relative)
