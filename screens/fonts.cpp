@@ -20,6 +20,13 @@ namespace {
 // The faces are the resources under :/fonts, named as their files in Debian's Liberation fonts.
 const QString facesFolder = u":/fonts"_s;
 
+// The faces the build embeds (CMakeLists.txt names them).
+const QStringList &carriedFaces()
+{
+    static const QStringList names = QStringLiteral(QUIZ_FACES).split(u',');
+    return names;
+}
+
 // What the program has done with its faces since prepareFonts().
 struct Faces
 {
@@ -86,8 +93,10 @@ void registerOnFirstUse(const FontSpec &wanted)
 {
     if (!faces().inUse)
         return;
+    // A style the program does not carry (no screen asks for one) is made from its family's
+    // other faces; only a face it should carry and lacks hands over to the system.
     const QString face = faceFile(wanted);
-    if (!faces().registered.insert(face).second)
+    if (!carriedFaces().contains(face) || !faces().registered.insert(face).second)
         return;
     const QByteArray data = dataOf(face);
     if (data.isEmpty())

@@ -159,19 +159,25 @@ void TestFonts::aFaceThatDoesNotRegisterHandsOverToTheSystem()
 }
 
 // A face the program should carry and does not (a damaged program file): the same as one that
-// does not register, not captions in empty boxes.
+// does not register, not captions in empty boxes. A style it does not carry is no such fault.
 void TestFonts::aMissingFaceHandsOverToTheSystem()
 {
     if (userChoseAConfiguration())
         QSKIP("the user's configuration lists the system's fonts from the start");
-    // Asked for before any other face is registered, as for a run's first caption.
-    QTest::ignoreMessage(QtWarningMsg, "geometry-quiz: в программе нет шрифта LiberationSans-Bold; "
-                                       "текст выводится системными шрифтами.");
-    const QFont bold = screens::fontFor(
+    const QFont boldSans = screens::fontFor(
             {.face = screens::Face::MsSansSerif, .points = 18, .weight = screens::Weight::Bold});
+    QVERIFY(screens::usingOwnFaces());
+    // Gone after the start, before a screen first asks for a face.
+    Q_CLEANUP_RESOURCE(faces);
+    QTest::ignoreMessage(QtWarningMsg, "geometry-quiz: в программе нет шрифта "
+                                       "LiberationSerif-Regular; текст выводится системными "
+                                       "шрифтами.");
+    const QFont serif = screens::fontFor({.face = screens::Face::TimesNewRoman, .points = 18});
+    Q_INIT_RESOURCE(faces);
     QVERIFY(!screens::usingOwnFaces());
     QVERIFY2(QFontDatabase::families().size() > 2, "the system's fonts are not listed");
-    QVERIFY(QFontMetrics(bold).inFont(u'Ж'));
+    QVERIFY(QFontMetrics(serif).inFont(u'Ж'));
+    QVERIFY(QFontMetrics(boldSans).inFont(u'Ж'));
 }
 
 QUIZ_TEST_MAIN(TestFonts)
