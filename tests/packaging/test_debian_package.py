@@ -15,6 +15,7 @@ import tempfile
 import unittest
 
 from tests.e2e.desktop import Desktop
+from tests.packaging import appstream
 
 SOURCE = None
 VERSION = None
@@ -97,9 +98,8 @@ class DebianPackage(unittest.TestCase):
         checked = subprocess.run(["desktop-file-validate", desktop], capture_output=True, text=True)
         self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
         metainfo = os.path.join(self.root, f"usr/share/metainfo/{APP_ID}.metainfo.xml")
-        checked = subprocess.run(["appstreamcli", "validate", "--no-net", metainfo],
-                                 capture_output=True, text=True)
-        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        code, said = appstream.validate(metainfo)
+        self.assertEqual(code, 0, said)
 
     def test_installed_program_starts_and_ends(self):
         desktop = Desktop()

@@ -13,6 +13,8 @@ import tempfile
 import unittest
 from xml.etree import ElementTree
 
+from tests.packaging import appstream
+
 BUILD = APP_ID = VERSION = None
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
@@ -67,9 +69,8 @@ class LinuxInstall(unittest.TestCase):
                                      text=True)
             self.assertEqual((checked.returncode, checked.stdout + checked.stderr), (0, ""))
             metainfo = os.path.join(prefix, f"share/metainfo/{APP_ID}.metainfo.xml")
-            checked = subprocess.run(["appstreamcli", "validate", "--no-net", "--explain",
-                                      metainfo], capture_output=True, text=True)
-            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+            code, said = appstream.validate(metainfo)
+            self.assertEqual(code, 0, said)
             with open(metainfo, encoding="utf-8") as f:
                 text = f.read()
             self.assertIn(f'<release version="{VERSION}"', text)
