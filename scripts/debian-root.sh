@@ -3,11 +3,12 @@
 # SPDX-FileCopyrightText: The geometry quiz developers
 # Makes a root of the Debian release RELEASE (bookworm, trixie, ...) with Debian's mmdebstrap,
 # from the machine's own archive entry, in the cache outside the work tree; prints its folder.
-# A root once made is reused, and what is later installed into it stays, as on a machine.
-# Usage: scripts/debian-root.sh RELEASE
+# A root once made is reused, and what is later installed into it stays, as on a machine; a
+# "plain" one is left as made, for tests that install into a copy of it what a school would.
+# Usage: scripts/debian-root.sh RELEASE [plain]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-release=$1
+release=$1 flavour=${2:-}
 scripts/apt-install.sh mmdebstrap
 
 # "URI SUITE" for each of the machine's own Debian entries of binary packages.
@@ -34,7 +35,7 @@ sources=("deb $mirror $release main" "deb-src $mirror $release main"
 
 cache=${QUIZ_ROOT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}
 key=$(printf '%s\n' "$release" "${sources[@]}" | sha256sum | cut -c1-12)
-root="$cache/root-$release-$key"
+root="$cache/root-$release${flavour:+-$flavour}-$key"
 if [[ ! -e "$root/.complete" ]]; then
     echo "Making a Debian $release root in $root (once)" >&2
     rm -rf "$root"

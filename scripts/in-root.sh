@@ -20,7 +20,7 @@ exec unshare --mount --pid --fork --mount-proc="$root/proc" /bin/bash -c '
     mount -t tmpfs tmpfs "$root/dev/shm"
     mount --bind "$source_tree" "$root/src"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" \
+    exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash -c "cd /src && exec \"\$@\"" in-root "$@"
 ' in-root "$root" "$source_tree" "$@"
