@@ -9,6 +9,14 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIZ_
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
+# The same Linux tests on Debian 13, in a root of that release.
+scripts/debian13-tests.sh
+
+# The packages for Debian 12 and 13 in dist/, each installed with apt into a plain root of its
+# own release, started once and purged.
+./build-packages.sh
+python3 -m tests.packaging.test_release_packages dist "$(dpkg-parsechangelog -SVersion)"
+
 # The unit tests, the fuzzing and the random walk again under AddressSanitizer,
 # LeakSanitizer and UBSan.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIZ_SANITIZE=ON
