@@ -191,10 +191,15 @@ template<ControlKind Kind>
 consteval ControlIndex<Kind> indexOf(std::span<const ControlRecord> controls,
                                      std::string_view name)
 {
-    for (std::size_t i = 0; i < controls.size(); ++i)
+    std::size_t found = controls.size();
+    for (std::size_t i = 0; i < controls.size() && found == controls.size(); ++i)
         if (controls[i].name == name && controls[i].kind == Kind)
-            return {i};
-    return {noSuchControl()};
+            found = i;
+    // Under a condition of its own: GCC 10 rejects a consteval function that ends in a call
+    // it cannot evaluate, even one the evaluation never reaches.
+    if (found == controls.size())
+        noSuchControl();
+    return {found};
 }
 
 } // namespace screens
