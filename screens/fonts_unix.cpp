@@ -15,9 +15,20 @@ namespace {
 
 // The system's and the user's rules for how text is rendered (antialiasing, hinting, subpixel
 // order), without the rules that choose among installed fonts.
+// The system's configuration file. fontconfig 2.13.93 renamed the call that finds it; the
+// portable program is built with Debian 11's 2.13.1, and the old name stays in newer ones.
+FcChar8 *systemConfigurationFile([[maybe_unused]] FcConfig *config)
+{
+#if FC_MAJOR * 10000 + FC_MINOR * 100 + FC_REVISION >= 21393
+    return FcConfigGetFilename(config, nullptr);
+#else
+    return FcConfigFilename(nullptr);
+#endif
+}
+
 QStringList renderingRules(FcConfig *config)
 {
-    FcChar8 *systemFile = FcConfigGetFilename(config, nullptr);
+    FcChar8 *systemFile = systemConfigurationFile(config);
     if (!systemFile)
         return {};
     const QDir rules(QFileInfo(QString::fromLocal8Bit(reinterpret_cast<char *>(systemFile)))
