@@ -8,9 +8,9 @@ Usage: third_party_notices.py LINK_MAP QT_NOTES_DIR PROGRAM   (PROGRAM: how the 
 
 What was linked is read from the linker's map, not assumed: each object taken from Qt's
 archives is traced to the third-party folder its source lies in or includes, using Qt's own
-attribution files (qt_attribution.json) for the name, copyright and licence text. The MinGW-w64
-runtime and GCC's runtime libraries, or Emscripten's, linked in statically, follow with their Debian copyright
-files.
+attribution files (qt_attribution.json) for the name, copyright and licence text. The runtime
+libraries linked in statically (MinGW-w64's and GCC's, Emscripten's, or GCC's on Linux) follow
+with their Debian copyright files.
 """
 
 import json
@@ -23,22 +23,31 @@ BUNDLED = {"Freetype": "freetype", "Harfbuzz": "harfbuzz-ng", "Libpng": "libpng"
            "Libjpeg": "libjpeg", "Pcre2": "pcre2", "ZLIB": "zlib"}
 QT_ARCHIVE = re.compile(r"lib(?:Qt6\w+|q\w+)\.a\(([^()]+)\.o(?:bj)?\)")
 BUNDLED_ARCHIVE = re.compile(r"libQt6Bundled(\w+)\.a\(")
-# The runtime archives and the Debian packages whose copyright files cover them.
+# The MinGW-w64 runtime archives and the Debian packages whose copyright files cover them.
 RUNTIME = {"libpthread.a": "mingw-w64-x86-64-dev", "libmingwex.a": "mingw-w64-x86-64-dev",
            "libmingw32.a": "mingw-w64-x86-64-dev", "libstdc++.a": "gcc-mingw-w64-base",
            "libgcc.a": "gcc-mingw-w64-base", "libgcc_eh.a": "gcc-mingw-w64-base",
            "emscripten": "emscripten"}
 
 
+# GCC's own runtime on Linux, from the compiler's folder: covered by that GCC's base package.
+LINUX_GCC_ARCHIVE = re.compile(r"/usr/lib/gcc/[^/]+-linux-gnu/(\d+)/(lib(?:stdc\+\+|gcc|gcc_eh)\.a)\(")
+
+
 def linked(map_path):
+    """The Qt sources, Qt's bundled libraries, and the runtime archives (each with the Debian
+    package whose copyright covers it) that the link took."""
     with open(map_path, encoding="utf-8", errors="replace") as f:
         text = f.read()
     sources = {m.group(1) for m in QT_ARCHIVE.finditer(text)}
     bundled = {m.group(1) for m in BUNDLED_ARCHIVE.finditer(text)}
-    runtime = {name for name in RUNTIME if "/" + name + "(" in text}
+    if "mingw32" in text:
+        runtime = {name: RUNTIME[name] for name in RUNTIME if "/" + name + "(" in text}
+    else:
+        runtime = {m.group(2): f"gcc-{m.group(1)}-base" for m in LINUX_GCC_ARCHIVE.finditer(text)}
     # Emscripten's C and C++ runtime, from its own system libraries.
     if "/emscripten/cache/sysroot/" in text:
-        runtime.add("emscripten")
+        runtime["emscripten"] = "emscripten"
     return sources, bundled, runtime
 
 
@@ -108,10 +117,10 @@ def main():
         for name, version, copyright, licence, text in attribution_notices(folder, notes):
             out += ["-" * 78, f"{name} {version}".strip(), f"Licence: {licence}", "",
                     copyright, "", text, ""]
-    for package in sorted({RUNTIME[name] for name in runtime}):
+    for package in sorted(set(runtime.values())):
         with open(f"/usr/share/doc/{package}/copyright", encoding="utf-8") as f:
             text = f.read().strip()
-        archives = ", ".join(sorted(n for n in runtime if RUNTIME[n] == package))
+        archives = ", ".join(sorted(n for n in runtime if runtime[n] == package))
         what = "Emscripten's C and C++ runtime" if package == "emscripten" else \
             f"Runtime libraries ({archives})"
         out += ["-" * 78, f"{what}, from Debian's {package}", "",
