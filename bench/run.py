@@ -4,6 +4,7 @@
 Qt Widgets window built the same way. Prints figures; asserts nothing.
 
 Usage: python3 -m bench.run [--build BUILD] [--rounds N] [--memcheck] [--desktop GNOME]
+       [--portable build-linux/geometry-quiz]
 The second baseline, bench/handwritten.cpp, is the question 1 screen written plainly in Qt;
 bench/emptymove.cpp, a button that moves from one empty window to a new one, is the floor of a
 move. A move is timed from the release of the button, held as a student holds it.
@@ -238,12 +239,16 @@ def main():
     parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--memcheck", action="store_true")
     parser.add_argument("--desktop", help="XDG_CURRENT_DESKTOP for every program started")
+    parser.add_argument("--portable", help="the portable program (build-linux/geometry-quiz), "
+                        "measured beside the packaged one")
     args = parser.parse_args()
     programs = {
         "quiz": ([os.path.join(args.build, "geometry-quiz")], "вопрос 1"),
         "empty": ([os.path.join(args.build, "bench", "emptywindow")], "пустое окно"),
         "by hand": ([os.path.join(args.build, "bench", "handwritten")], "вопрос 1"),
     }
+    if args.portable:
+        programs["portable"] = ([args.portable], "вопрос 1")
     quiz_moves = (("move 1→2", NEXT_ON_QUESTION1, "вопрос2"),
                   ("move 2→3", NEXT_ON_QUESTION2, "вопрос 3"))
     # What Qt and the X server alone take for a move: bench/emptymove.cpp.
@@ -273,7 +278,9 @@ def main():
             for name in runs:
                 print(f"  {figure:9} {name:8} {summary([r[figure] for r in runs[name]])}")
             print(f"  {figure:9} quiz / empty {medians['quiz'] / medians['empty']:.2f}, "
-                  f"quiz / by hand {medians['quiz'] / medians['by hand']:.2f}")
+                  f"quiz / by hand {medians['quiz'] / medians['by hand']:.2f}"
+                  + (f", portable / quiz {medians['portable'] / medians['quiz']:.2f}"
+                     if "portable" in medians else ""))
         for figure in ("move 1→2", "move 2→3", "peak RSS, whole run"):
             print(f"  {figure:9} quiz     {summary([r[figure] for r in runs['quiz']])}")
         print(f"  move      empty    {summary([r['move'] for r in floor_runs])}"
