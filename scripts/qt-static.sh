@@ -12,14 +12,15 @@
 #   source_change      what change_source does to the source, in words
 #   compiler           the compiler's version line
 #   change_source      a function, given the unpacked source folder
+#   qt_version         optional: the qt6-base source version, else the installed Qt's
 # The key is the source version, the options, the source change and the compiler: a change of
 # any of them builds a new Qt; an unchanged key reuses the one there.
 
 source "$(dirname "${BASH_SOURCE[0]}")/qt-unused.sh"
 
 build_static_qt() {
-    local qt_version key prefix work
-    qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+    local key prefix work
+    qt_version=${qt_version:-$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)}
     key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$source_change"
             echo "$compiler") | sha256sum | cut -c1-12)
     prefix="$cache/qt-$qt_version-$qt_kind-$key"
@@ -37,8 +38,7 @@ build_static_qt() {
         (
             cd "$work/build"
             env "${build_environment[@]}" "$work/source/configure" -prefix "$prefix" \
-                "${configure_options[@]}" -- -G Ninja "${cmake_options[@]}" \
-                -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+                "${configure_options[@]}" -- -G Ninja "${cmake_options[@]}"
             rm -rf "$prefix"
             cmake --build . --parallel "$(nproc)"
             cmake --install .

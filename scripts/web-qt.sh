@@ -29,7 +29,8 @@ configure_options=(
     -no-feature-concurrent -no-feature-vulkan -no-feature-gif -no-feature-ico
     -no-feature-sessionmanager -no-feature-mimetype-database "${qt_unused_features[@]}"
 )
-cmake_options=(-DCMAKE_TOOLCHAIN_FILE="$EMSDK/upstream/emscripten/cmake/Modules/Platform/Emscripten.cmake")
+cmake_options=(-DCMAKE_TOOLCHAIN_FILE="$EMSDK/upstream/emscripten/cmake/Modules/Platform/Emscripten.cmake"
+               -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake")
 build_environment=()
 # The page downloads the whole program: Qt's built-in fallback faces (DejaVu, Vera; 0.56 MB
 # compressed) are left out, since the program draws with faces of its own, as on the desktop.

@@ -36,7 +36,8 @@ configure_options=(
 build_environment=(CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix)
 cmake_options=(-DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER=x86_64-w64-mingw32-gcc-posix
                -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix
-               -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres)
+               -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres
+               -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake")
 # Nor Qt's Direct2D, minimal and offscreen platforms: the quiz runs on the windows one, its tests
 # on Wine's desktop. (Qt's Direct2D switch would take DirectWrite's font engine with it.)
 source_change="$qt_unused_sources; leave out the direct2d, minimal and offscreen platforms"
