@@ -19,6 +19,16 @@ if(WIN32)
     set(newlines CRLF)
     set(place_program COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:geometry-quiz> <zip>/)
     set(program_name geometry-quiz.exe)
+elseif(QUIZ_PORTABLE)
+    set(platform linux)
+    set(zip_name geometry-quiz-${PROJECT_VERSION}-linux-x86_64)
+    set(newlines LF)
+    # The program, and what the README says to copy for a menu entry.
+    set(place_program COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:geometry-quiz>
+        ${PROJECT_SOURCE_DIR}/resources/${QUIZ_APP_ID}.desktop <zip>/
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/icons/256.png
+        <zip>/${QUIZ_APP_ID}.png)
+    set(program_name geometry-quiz)
 else()
     set(platform web)
     set(zip_name geometry-quiz-${PROJECT_VERSION}-web)
@@ -33,7 +43,15 @@ else()
 endif()
 set(zip_dir ${CMAKE_BINARY_DIR}/zip/${zip_name})
 list(TRANSFORM place_program REPLACE "<zip>" ${zip_dir})
-set(zip_file ${PROJECT_SOURCE_DIR}/dist/${zip_name}.zip)
+if(QUIZ_PORTABLE)
+    set(zip_file ${PROJECT_SOURCE_DIR}/dist/${zip_name}.tar.gz)
+    set(zip_format --format=gnutar) # gzipped by the z of czf
+    set(zip_mode czf)
+else()
+    set(zip_file ${PROJECT_SOURCE_DIR}/dist/${zip_name}.zip)
+    set(zip_format --format=zip)
+    set(zip_mode cf)
+endif()
 set(source_file ${PROJECT_SOURCE_DIR}/dist/geometry-quiz-${PROJECT_VERSION}-source.tar.gz)
 configure_file(resources/${platform}/README.txt.in ${CMAKE_BINARY_DIR}/zip-texts/README.txt
                @ONLY NEWLINE_STYLE ${newlines})
@@ -54,7 +72,7 @@ add_custom_target(${platform}-zip
             ${zip_dir}/LICENSE.fonts-liberation.txt
     COMMAND ${CMAKE_COMMAND} -E rm -f ${zip_file}
     COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
-            ${CMAKE_COMMAND} -E tar cf ${zip_file} --format=zip ${zip_name}
+            ${CMAKE_COMMAND} -E tar ${zip_mode} ${zip_file} ${zip_format} ${zip_name}
     COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/source_archive.py ${PROJECT_SOURCE_DIR}
             ${source_file} geometry-quiz-${PROJECT_VERSION}
     DEPENDS geometry-quiz

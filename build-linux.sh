@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+# Builds the portable Linux program on a Debian machine: one executable with Qt linked
+# statically, for any x86-64 Linux with glibc 2.31 or later. It is built in a Debian 11 root
+# (scripts/linux-root.sh) against a static Qt from Debian 12's qt6-base source, both made once
+# and cached outside the work tree, and left as dist/geometry-quiz-<version>-linux-x86_64.tar.gz.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh app
+root=$(scripts/linux-root.sh)
+cmake_dir=$(scripts/linux-cmake-dir.sh)
+qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh \
+     "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" "$cmake_dir")
+# The same faces, their licence and Qt's Russian texts as the Debian 12 package's, from this
+# machine's packages.
+host=build-linux-host
+rm -rf "$host"
+mkdir -p "$host/fonts" "$host/translations"
+cp /usr/share/fonts/truetype/liberation2/*.ttf "$host/fonts/"
+cp /usr/share/doc/fonts-liberation2/copyright "$host/fonts-copyright"
+cp /usr/share/qt6/translations/qtbase_ru.qm "$host/translations/"
+# A build made against another Qt (its key changed) starts afresh: CMake keeps the Qt it found.
+if [[ -e build-linux/CMakeCache.txt ]] \
+    && ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-linux/CMakeCache.txt; then
+    rm -rf build-linux
+fi
+scripts/in-root.sh "$root" bash -c "set -e
+    export PATH=$cmake_dir/bin:\$PATH
+    $qt/bin/qt-cmake -S . -B build-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_PORTABLE=ON \
+        -DBUILD_TESTING=OFF -DQUIZ_FONTS_DIR=/src/$host/fonts \
+        -DQUIZ_FONTS_LICENSE=/src/$host/fonts-copyright \
+        -DQUIZ_QT_TRANSLATIONS=/src/$host/translations
+    cmake --build build-linux --parallel \$(nproc)
+    cmake --build build-linux --target linux-zip"
