@@ -17,6 +17,12 @@ scripts/debian13-tests.sh
 ./build-packages.sh
 python3 -m tests.packaging.test_release_packages dist "$(dpkg-parsechangelog -SVersion)"
 
+# The portable Linux program, built in a Debian 11 root: what it needs of a system, whole runs
+# and a screen reader in Debian 11 and 13 roots with no Qt, and the packaged program's screens.
+./build-linux.sh
+python3 -m tests.packaging.test_portable \
+    "dist/geometry-quiz-$(dpkg-parsechangelog -SVersion)-linux-x86_64.tar.gz" build/geometry-quiz
+
 # The unit tests, the fuzzing and the random walk again under AddressSanitizer,
 # LeakSanitizer and UBSan.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIZ_SANITIZE=ON

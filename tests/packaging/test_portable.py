@@ -1,0 +1,153 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""The portable Linux program, as an administrator of another distribution gets it: what it
+needs of the system, whole student runs in Debian 11 and 13 roots with no Qt installed, a
+screen reader there, and the same screens as the packaged program's.
+
+Usage: python3 -m tests.packaging.test_portable ARCHIVE PACKAGED_PROGRAM   (from the source
+tree's top, as root, after ./build-linux.sh and the build of build/geometry-quiz)
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tarfile
+import tempfile
+import unittest
+
+from tests.e2e.desktop import Desktop
+
+ARCHIVE = PACKAGED = None
+OLDEST_GLIBC = (2, 31)
+# What the program may need of a system: the C library, the X client libraries, xkbcommon and
+# fontconfig with FreeType. Never Qt, nor the C++ runtime, which it carries.
+ALLOWED = re.compile(r"^(libc|libm|libdl|libpthread|librt|ld-linux-x86-64|libxcb[-\w]*|libX11"
+                     r"[-\w]*|libXau|libXdmcp|libxkbcommon(-x11)?|libfontconfig|libfreetype)"
+                     r"\.so[.\d]*$")
+# The same in Debian's package names, for the roots; and what the runs there use.
+LIBRARIES = ["libxcb1", "libxcb-icccm4", "libxcb-image0", "libxcb-keysyms1",
+             "libxcb-render-util0", "libxcb-randr0", "libxcb-shape0", "libxcb-shm0",
+             "libxcb-sync1", "libxcb-xfixes0", "libxcb-xinerama0", "libxcb-xkb1",
+             "libxcb-render0", "libxcb-util1", "libxkbcommon0", "libxkbcommon-x11-0",
+             "libx11-6", "libx11-xcb1", "libfontconfig1", "libfreetype6"]
+TOOLS = ["xvfb", "xauth", "xdotool", "xclip", "openbox", "x11-utils", "x11-xserver-utils",
+         "python3", "python3-xlib", "dbus", "dbus-daemon", "at-spi2-core", "python3-pyatspi"]
+
+
+def unpacked(test):
+    folder = tempfile.mkdtemp(prefix="quiz-portable-")
+    test.addCleanup(shutil.rmtree, folder, True)
+    with tarfile.open(ARCHIVE) as tar:
+        tar.extractall(folder)
+    (top,) = os.listdir(folder)
+    return os.path.join(folder, top)
+
+
+class PortableProgram(unittest.TestCase):
+    def setUp(self):
+        self.folder = unpacked(self)
+        self.program = os.path.join(self.folder, "geometry-quiz")
+
+    def test_archive_holds_the_program_its_readme_and_licences(self):
+        self.assertEqual(sorted(os.listdir(self.folder)), sorted([
+            "geometry-quiz", "README.txt", "LICENSE.txt", "LICENSE.Qt.txt",
+            "LICENSE.third-party.txt", "LICENSE.fonts-liberation.txt",
+            "org.example.geometryquiz.desktop", "org.example.geometryquiz.png"]))
+        with open(os.path.join(self.folder, "README.txt"), encoding="utf-8") as f:
+            readme = f.read()
+        for needed in ("glibc 2.31", "tar -xzf", "/usr/local/share/applications", "3,5"):
+            self.assertIn(needed, readme)
+        with open(os.path.join(self.folder, "LICENSE.third-party.txt"), encoding="utf-8") as f:
+            third_party = f.read()
+        for part in ("Third-party code in geometry-quiz", "Freetype", "HarfBuzz", "libstdc++.a"):
+            self.assertIn(part, third_party)
+
+    def test_needs_only_what_every_desktop_has(self):
+        dynamic = subprocess.run(["objdump", "-T", self.program], check=True,
+                                 capture_output=True, text=True).stdout
+        versions = {tuple(int(n) for n in v.split("."))
+                    for v in re.findall(r"GLIBC_(\d+\.\d+(?:\.\d+)?)", dynamic)}
+        newest = max(versions)
+        print(f"\nhighest GLIBC_ version needed: {'.'.join(map(str, newest))}", file=sys.stderr)
+        self.assertLessEqual(newest[:2], OLDEST_GLIBC)
+        headers = subprocess.run(["objdump", "-p", self.program], check=True,
+                                 capture_output=True, text=True).stdout
+        needed = re.findall(r"NEEDED\s+(\S+)", headers)
+        self.assertEqual([n for n in needed if not ALLOWED.match(n)], [])
+        size = os.path.getsize(self.program)
+        windows = os.path.join("build-windows", "geometry-quiz.exe")
+        beside = (f", the Windows geometry-quiz.exe {os.path.getsize(windows) / 1e6:.1f} MB"
+                  if os.path.exists(windows) else "")
+        print(f"portable geometry-quiz {size / 1e6:.1f} MB{beside}", file=sys.stderr)
+
+    def test_draws_the_packaged_programs_screens(self):
+        """The same faces and colours: question 1 drawn pixel for pixel as the packaged program
+        draws it, on this machine's X server."""
+        shots = []
+        for program in (PACKAGED, self.program):
+            desktop = Desktop(window_manager=False)
+            self.addCleanup(desktop.close)
+            env = dict(desktop.env, LC_ALL="C.UTF-8")
+            running = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            self.addCleanup(lambda p=running: (p.kill(), p.wait()))
+            window = desktop.xdotool("search", "--sync", "--onlyvisible", "--name",
+                                     "^вопрос 1$").split()[0]
+            shot = os.path.join(self.folder, f"shot-{len(shots)}.png")
+            # A moment's repaint after mapping would differ: take it until two agree.
+            previous = None
+            for _ in range(50):
+                desktop.run(["import", "-window", window, shot])
+                with open(shot, "rb") as f:
+                    current = f.read()
+                if current == previous:
+                    break
+                previous = current
+            shots.append(shot)
+        compared = subprocess.run(["compare", "-metric", "AE", *shots, "null:"],
+                                  capture_output=True, text=True)
+        self.assertEqual(compared.stderr.strip(), "0", "pixels differ")
+
+
+class PortableInOtherSystems(unittest.TestCase):
+    """Whole student runs, and a screen reader, in plain Debian 11 and 13 roots: no Qt there."""
+
+    def in_root(self, root, *command):
+        done = subprocess.run(["scripts/in-root.sh", root, *command], capture_output=True,
+                              text=True, timeout=1200)
+        self.assertEqual(done.returncode, 0, done.stdout[-4000:] + done.stderr[-4000:])
+        return done.stdout
+
+    def test_whole_runs_in_debian_11_and_13(self):
+        folder = unpacked(self)
+        for release in ("bullseye", "trixie"):
+            with self.subTest(release=release):
+                plain = subprocess.run(["scripts/debian-root.sh", release, "plain"], check=True,
+                                       capture_output=True, text=True).stdout.strip()
+                scratch = tempfile.mkdtemp(prefix=f"quiz-portable-{release}-")
+                self.addCleanup(shutil.rmtree, scratch, True)
+                root = os.path.join(scratch, "root")
+                subprocess.run(["cp", "-a", plain, root], check=True)
+                self.in_root(root, "apt-get", "update", "-qq")
+                self.in_root(root, "apt-get", "install", "-y", "-qq", "--no-install-recommends",
+                             *LIBRARIES, *TOOLS)
+                qt = self.in_root(root, "sh", "-c", "dpkg -l | grep -i qt || true")
+                self.assertNotIn("libqt", qt)
+                program = os.path.join(root, "opt", "geometry-quiz")
+                shutil.copytree(folder, program)
+                missing = self.in_root(root, "sh", "-c", "ldd /opt/geometry-quiz/geometry-quiz")
+                self.assertNotIn("not found", missing)
+                self.in_root(root, "python3", "-m", "tests.e2e.test_student_runs",
+                             "/opt/geometry-quiz/geometry-quiz",
+                             "StudentRuns.test_whole_run_with_right_answers_ends_with_exit",
+                             "StudentRuns.test_whole_run_by_keyboard_alone")
+                self.in_root(root, "tests/e2e/private-session.sh", "python3", "-m",
+                             "tests.e2e.test_screen_reader", "/opt/geometry-quiz/geometry-quiz")
+
+
+if __name__ == "__main__":
+    ARCHIVE, PACKAGED = sys.argv[1:3]
+    del sys.argv[1:3]
+    unittest.main(verbosity=2)
