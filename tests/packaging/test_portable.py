@@ -18,6 +18,7 @@ import tempfile
 import unittest
 
 from tests.e2e.desktop import Desktop
+from tests.packaging import roots
 
 ARCHIVE = PACKAGED = None
 OLDEST_GLIBC = (2, 31)
@@ -115,8 +116,7 @@ class PortableInOtherSystems(unittest.TestCase):
     """Whole student runs, and a screen reader, in plain Debian 11 and 13 roots: no Qt there."""
 
     def in_root(self, root, *command):
-        done = subprocess.run(["scripts/in-root.sh", root, *command], capture_output=True,
-                              text=True, timeout=1200)
+        done = roots.run(root, *command)
         self.assertEqual(done.returncode, 0, done.stdout[-4000:] + done.stderr[-4000:])
         return done.stdout
 
@@ -124,12 +124,7 @@ class PortableInOtherSystems(unittest.TestCase):
         folder = unpacked(self)
         for release in ("bullseye", "trixie"):
             with self.subTest(release=release):
-                plain = subprocess.run(["scripts/debian-root.sh", release, "plain"], check=True,
-                                       capture_output=True, text=True).stdout.strip()
-                scratch = tempfile.mkdtemp(prefix=f"quiz-portable-{release}-")
-                self.addCleanup(shutil.rmtree, scratch, True)
-                root = os.path.join(scratch, "root")
-                subprocess.run(["cp", "-a", plain, root], check=True)
+                root = roots.plain_copy(self, release)
                 self.in_root(root, "apt-get", "update", "-qq")
                 self.in_root(root, "apt-get", "install", "-y", "-qq", "--no-install-recommends",
                              *LIBRARIES, *TOOLS)

@@ -8,11 +8,10 @@ Usage: python3 -m tests.packaging.test_release_packages DIST_DIR VERSION   (afte
 """
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
+
+from tests.packaging import roots
 
 DIST = VERSION = None
 RELEASES = {"bookworm": 12, "trixie": 13}
@@ -34,8 +33,7 @@ exit $shown
 
 class ReleasePackages(unittest.TestCase):
     def in_root(self, root, *command):
-        return subprocess.run(["scripts/in-root.sh", root, *command], capture_output=True,
-                              text=True, timeout=900)
+        return roots.run(root, *command)
 
     def assert_ran(self, done):
         self.assertEqual(done.returncode, 0, done.stdout[-3000:] + done.stderr[-3000:])
@@ -44,12 +42,7 @@ class ReleasePackages(unittest.TestCase):
     def test_each_installs_starts_and_purges(self):
         for release, number in RELEASES.items():
             with self.subTest(release=release):
-                plain = subprocess.run(["scripts/debian-root.sh", release, "plain"], check=True,
-                                       capture_output=True, text=True).stdout.strip()
-                scratch = tempfile.mkdtemp(prefix=f"quiz-{release}-")
-                self.addCleanup(shutil.rmtree, scratch, True)
-                root = os.path.join(scratch, "root")
-                subprocess.run(["cp", "-a", plain, root], check=True)
+                root = roots.plain_copy(self, release)
                 deb = f"/src/{DIST}/geometry-quiz_{VERSION}+deb{number}_amd64.deb"
                 self.assert_ran(self.in_root(root, "apt-get", "update", "-qq"))
                 self.assert_ran(self.in_root(root, "apt-get", "install", "-y", "-qq", deb))
