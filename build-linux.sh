@@ -17,8 +17,12 @@ qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh \
 host=build-linux-host
 rm -rf "$host"
 mkdir -p "$host/fonts" "$host/translations"
-cp /usr/share/fonts/truetype/liberation2/*.ttf "$host/fonts/"
-cp /usr/share/doc/fonts-liberation2/copyright "$host/fonts-copyright"
+# Each folder of faces is named for its package, as CMakeLists.txt finds them.
+for folder in liberation2 liberation; do
+    [[ -d "/usr/share/fonts/truetype/$folder" ]] && break
+done
+cp "/usr/share/fonts/truetype/$folder"/*.ttf "$host/fonts/"
+cp "/usr/share/doc/fonts-$folder/copyright" "$host/fonts-copyright"
 cp /usr/share/qt6/translations/qtbase_ru.qm "$host/translations/"
 # A build made against another Qt (its key changed) starts afresh: CMake keeps the Qt it found.
 if [[ -e build-linux/CMakeCache.txt ]] \
