@@ -5,7 +5,6 @@
 #include "fontconfiguration.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QResource>
 
@@ -67,10 +66,8 @@ void relistFonts()
 {
     if (QFontDatabase::removeAllApplicationFonts())
         return;
-    const QStringList files = QDir(facesFolder).entryList(QDir::Files);
-    for (const QString &file : files) {
-        if (QFontDatabase::addApplicationFontFromData(dataOf(QFileInfo(file).completeBaseName()))
-            >= 0) {
+    for (const QString &face : carriedFaces()) {
+        if (QFontDatabase::addApplicationFontFromData(dataOf(face)) >= 0) {
             QFontDatabase::removeAllApplicationFonts();
             return;
         }
