@@ -45,6 +45,7 @@ class Desktop:
         with os.fdopen(read_end) as display_fd:
             number = display_fd.readline().strip()
         self.wm = None
+        self.started = []  # (process, log path) of each program started here
         if not number:
             self.close()
             raise RuntimeError("Xvfb did not start")
@@ -69,6 +70,30 @@ class Desktop:
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_until(lambda: self._wm_running(), "the window manager")
 
+    def start(self, program, locale="C.UTF-8"):
+        """Starts `program` on this desktop with the regional settings of `locale`; what it
+        prints is kept, for the report of a window that does not come."""
+        log = os.path.join(self.runtime_dir, f"program-{len(self.started)}.log")
+        with open(log, "w") as out:
+            process = subprocess.Popen([program], env=dict(self.env, LC_ALL=locale),
+                                       stdout=out, stderr=subprocess.STDOUT)
+        self.started.append((process, log))
+        return process
+
+    def _programs_report(self):
+        """What the programs started here did, and what they printed."""
+        lines = []
+        for process, log in self.started:
+            code = process.poll()
+            lines.append(f"program {process.pid}: "
+                         + ("running" if code is None else f"ended with {code}"))
+            with open(log, errors="replace") as f:
+                lines.extend(f.read()[-2000:].splitlines())
+        shown = self.xdotool("search", "--onlyvisible", "--name", ".", check=False).split()
+        names = [self.xdotool("getwindowname", w, check=False).strip() for w in shown]
+        lines.append(f"visible windows: {names}")
+        return "\n".join(lines)
+
     def _wm_running(self):
         out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
         return "window id" in out
@@ -90,8 +115,11 @@ class Desktop:
     def window(self, title):
         """The visible window titled `title`, once it is active, holds the keyboard focus and
         stands where the window manager has placed it."""
-        window = wait_until(lambda: (self.visible_windows(title) or [None])[0],
-                            f"a visible window titled {title!r}")
+        try:
+            window = wait_until(lambda: (self.visible_windows(title) or [None])[0],
+                                f"a visible window titled {title!r}")
+        except Timeout as failure:
+            raise Timeout(f"{failure}\n{self._programs_report()}") from None
         wait_until(lambda: self.xdotool("getactivewindow", check=False).strip() == window,
                    f"{title!r} to become active")
         # Keys go where the X input focus is, which the window manager moves after activating.

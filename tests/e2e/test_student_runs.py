@@ -2,7 +2,6 @@
 # SPDX-FileCopyrightText: The geometry quiz developers
 """A student's runs of the real program under Xvfb: usage test_student_runs.py EXECUTABLE."""
 
-import subprocess
 import sys
 import unittest
 
@@ -31,8 +30,7 @@ class StudentRuns(StudentMoves, unittest.TestCase):
         wait_until(lambda: not any(self.desktop.visible_windows(title)
                                    for title in ("вопрос 1", "вопрос2", "вопрос 3")),
                    "the windows of the run before to go")
-        self.program = subprocess.Popen([EXECUTABLE], env=dict(self.desktop.env, LC_ALL=locale),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.program = self.desktop.start(EXECUTABLE, locale)
 
     def _stop_program(self):
         if self.program is None:
@@ -155,8 +153,7 @@ class ShortScreen(unittest.TestCase):
     def setUp(self):
         self.desktop = Desktop(size="1024x600x24", font_dpi=120)
         self.addCleanup(self.desktop.close)
-        self.program = subprocess.Popen([EXECUTABLE], env=dict(self.desktop.env, LC_ALL="C.UTF-8"),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.program = self.desktop.start(EXECUTABLE)
         self.addCleanup(lambda: (self.program.poll() is None and self.program.kill(),
                                  self.program.wait()))
 
