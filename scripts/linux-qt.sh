@@ -31,7 +31,8 @@ configure_options=(
     -no-feature-concurrent -no-feature-vulkan -no-feature-gif -no-feature-ico
     -no-feature-sessionmanager -no-feature-eglfs -no-feature-linuxfb -no-feature-vnc
     -no-feature-libudev -no-feature-evdev -no-feature-libinput -no-feature-tslib
-    -no-feature-mtdev -no-feature-gtk3
+    -no-feature-mtdev -no-feature-gtk3 -no-feature-testlib -no-feature-qmake
+    -no-feature-androiddeployqt
     "${unused[@]}"
 )
 cmake_options=()

@@ -21,18 +21,27 @@ scripts/in-root.sh "$root" scripts/apt-install.sh \
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-icccm4-dev libxcb-image0-dev \
     libxcb-keysyms1-dev libxcb-render-util0-dev libxcb-randr0-dev libxcb-shape0-dev \
     libxcb-shm0-dev libxcb-sync-dev libxcb-xfixes0-dev libxcb-xinerama0-dev libxcb-xinput-dev \
-    libxcb-render0-dev libxcb-util-dev libatspi2.0-dev >&2
+    libxcb-render0-dev libxcb-util-dev libatspi2.0-dev \
+    libcurl4-openssl-dev libexpat1-dev libjsoncpp-dev libuv1-dev librhash-dev \
+    zlib1g-dev libbz2-dev liblzma-dev libzstd-dev libnghttp2-dev >&2
 cmake_dir=$(scripts/linux-cmake-dir.sh)
 if [[ ! -x "$root$cmake_dir/bin/cmake" ]]; then
     version=${cmake_dir#/opt/cmake-}
     echo "Building CMake $version for Debian 11 in $root (once)" >&2
+    # The cmake program alone, on Debian 11's own libraries: Qt's build and the quiz's need
+    # nothing else of it, and the rest (ctest, cpack, the bundled libraries) would double the time.
+    # libarchive alone is CMake's own copy: the archive lacks Debian 11's security update of its
+    # -dev package.
     scripts/in-root.sh "$root" bash -c "set -e; work=\$(mktemp -d); cd \"\$work\"
         apt-get source -qq cmake=$version
         cd cmake-*/
-        ./bootstrap --prefix=$cmake_dir --parallel=\$(nproc) -- -DCMAKE_USE_OPENSSL=OFF \
-            -DBUILD_TESTING=OFF
-        make -j\$(nproc)
-        make install
+        ./bootstrap --prefix=$cmake_dir --parallel=\$(nproc) --system-libs --no-system-libarchive --no-qt-gui -- \
+            -DBUILD_CursesDialog=OFF -DBUILD_TESTING=OFF
+        make -j\$(nproc) cmake
+        share=$cmake_dir/share/cmake-${version%.*}
+        install -D bin/cmake $cmake_dir/bin/cmake
+        mkdir -p \"\$share\"
+        cp -r Modules Templates \"\$share/\"
         rm -rf \"\$work\"" >&2
 fi
 echo "$root"
