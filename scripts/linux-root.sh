@@ -35,8 +35,8 @@ if [[ ! -x "$root$cmake_dir/bin/cmake" ]]; then
     scripts/in-root.sh "$root" bash -c "set -e; work=\$(mktemp -d); cd \"\$work\"
         apt-get source -qq cmake=$version
         cd cmake-*/
-        ./bootstrap --prefix=$cmake_dir --parallel=\$(nproc) --system-libs --no-system-libarchive --no-qt-gui -- \
-            -DBUILD_CursesDialog=OFF -DBUILD_TESTING=OFF
+        ./bootstrap --prefix=$cmake_dir --parallel=\$(nproc) --system-libs \
+            --no-system-libarchive --no-qt-gui -- -DBUILD_CursesDialog=OFF -DBUILD_TESTING=OFF
         make -j\$(nproc) cmake
         share=$cmake_dir/share/cmake-${version%.*}
         install -D bin/cmake $cmake_dir/bin/cmake

@@ -26,8 +26,7 @@ BUNDLED_ARCHIVE = re.compile(r"libQt6Bundled(\w+)\.a\(")
 # The MinGW-w64 runtime archives and the Debian packages whose copyright files cover them.
 RUNTIME = {"libpthread.a": "mingw-w64-x86-64-dev", "libmingwex.a": "mingw-w64-x86-64-dev",
            "libmingw32.a": "mingw-w64-x86-64-dev", "libstdc++.a": "gcc-mingw-w64-base",
-           "libgcc.a": "gcc-mingw-w64-base", "libgcc_eh.a": "gcc-mingw-w64-base",
-           "emscripten": "emscripten"}
+           "libgcc.a": "gcc-mingw-w64-base", "libgcc_eh.a": "gcc-mingw-w64-base"}
 
 
 # GCC's own runtime on Linux, from the compiler's folder: covered by that GCC's base package.

@@ -90,9 +90,7 @@ class PortableProgram(unittest.TestCase):
         for program in (PACKAGED, self.program):
             desktop = Desktop(window_manager=False)
             self.addCleanup(desktop.close)
-            env = dict(desktop.env, LC_ALL="C.UTF-8")
-            running = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
+            running = desktop.start(program)
             self.addCleanup(lambda p=running: (p.kill(), p.wait()))
             window = desktop.xdotool("search", "--sync", "--onlyvisible", "--name",
                                      "^вопрос 1$").split()[0]
