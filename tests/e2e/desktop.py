@@ -66,9 +66,12 @@ class Desktop:
         self.scale = (font_dpi or 96) / 96
         if not window_manager:
             return
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wm_log = os.path.join(self.runtime_dir, "openbox.log")
+        with open(self.wm_log, "w") as out:
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                       stdout=out, stderr=subprocess.STDOUT)
         wait_until(lambda: self._wm_running(), "the window manager")
+        wait_until(self._wm_takes_a_window, "the window manager to take a window")
 
     def start(self, program, locale="C.UTF-8"):
         """Starts `program` on this desktop with the regional settings of `locale`; what it
@@ -85,14 +88,40 @@ class Desktop:
         lines = []
         for process, log in self.started:
             code = process.poll()
-            lines.append(f"program {process.pid}: "
+            lines.append(f"program {process.pid} on {self.env['DISPLAY']}: "
                          + ("running" if code is None else f"ended with {code}"))
             with open(log, errors="replace") as f:
+                lines.extend(f.read()[-2000:].splitlines())
+        if self.wm is not None:
+            code = self.wm.poll()
+            lines.append("window manager: " + ("running" if code is None else f"ended with {code}"))
+            with open(self.wm_log, errors="replace") as f:
                 lines.extend(f.read()[-2000:].splitlines())
         shown = self.xdotool("search", "--onlyvisible", "--name", ".", check=False).split()
         names = [self.xdotool("getwindowname", w, check=False).strip() for w in shown]
         lines.append(f"visible windows: {names}")
+        lines.extend(self.run(["xwininfo", "-root", "-tree"], check=False).splitlines()[:60])
         return "\n".join(lines)
+
+    def _wm_takes_a_window(self):
+        """Maps a window of its own and tells whether the window manager took it (gave it a
+        WM_STATE) within two seconds. Openbox names itself before it is ready: a window mapped
+        in that time is never shown, so a program started then would wait for nothing."""
+        from Xlib import X, display  # python3-xlib; only where a window manager is wanted
+        connection = display.Display(self.env["DISPLAY"])
+        try:
+            probe = connection.screen().root.create_window(0, 0, 10, 10, 0, X.CopyFromParent)
+            probe.map()
+            connection.sync()
+            wm_state = connection.intern_atom("WM_STATE")
+            deadline = time.monotonic() + 2
+            while time.monotonic() < deadline:
+                if probe.get_full_property(wm_state, X.AnyPropertyType):
+                    return True
+                time.sleep(0.02)
+            return False
+        finally:
+            connection.close()  # the probe goes with its connection
 
     def _wm_running(self):
         out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
