@@ -95,8 +95,12 @@ def attribution_notices(folder, notes):
             if os.path.exists(licence):
                 with open(licence, encoding="utf-8", errors="replace") as f:
                     texts.append(f.read().strip())
+        # Newer Qts give the copyright as a list of lines.
+        copyright = entry.get("Copyright", "")
+        if isinstance(copyright, list):
+            copyright = "\n".join(copyright)
         notices.append((entry.get("Name", folder), entry.get("Version", ""),
-                        entry.get("Copyright", "").strip(), entry.get("License", ""),
+                        copyright.strip(), entry.get("License", ""),
                         "\n\n".join(texts)))
     return notices
 
