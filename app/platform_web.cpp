@@ -11,6 +11,11 @@ namespace platform {
 
 void prepare() { }
 
+screens::Screen::Placement screenPlacement()
+{
+    return screens::Screen::Placement::WholeScreen;
+}
+
 void endRun(int exitCode)
 {
     for (QWidget *window : QApplication::topLevelWidgets())

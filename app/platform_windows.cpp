@@ -13,4 +13,9 @@ void endRun(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
+screens::Screen::Placement screenPlacement()
+{
+    return screens::Screen::Placement::OwnWindow;
+}
+
 } // namespace platform

@@ -35,7 +35,7 @@ Quiz::~Quiz() = default;
 void Quiz::start()
 {
     if (questions::Form1 *first = form1())
-        first->show();
+        first->show(platform::screenPlacement());
 }
 
 questions::Form1 *Quiz::form1()
@@ -64,14 +64,14 @@ void Quiz::leaveQuestion1()
 {
     m_form1->hide();
     if (questions::Form2 *next = form2())
-        next->show();
+        next->show(platform::screenPlacement());
 }
 
 void Quiz::leaveQuestion2()
 {
     m_form2->hide();
     if (questions::Form3 *next = form3())
-        next->show();
+        next->show(platform::screenPlacement());
 }
 
 void Quiz::end()

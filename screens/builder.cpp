@@ -162,7 +162,8 @@ TextUse textUse(ControlKind kind)
     return kind == ControlKind::TextBox ? TextUse::Typed : TextUse::Caption;
 }
 
-void setFocusOrder(const ScreenDescription &screen, const std::vector<QWidget *> &controls)
+void setFocusOrder(const ScreenDescription &screen, const std::vector<QWidget *> &controls,
+                   ScreenWindow &window)
 {
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < screen.controls.size(); ++i)
@@ -175,7 +176,7 @@ void setFocusOrder(const ScreenDescription &screen, const std::vector<QWidget *>
         return;
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(controls[order[i - 1]], controls[order[i]]);
-    controls[order.front()]->setFocus();
+    window.startAt(controls[order.front()]);
 }
 
 QSize toPixels(TwipsSize size)
@@ -220,7 +221,7 @@ BuiltWindow buildWindow(const ScreenDescription &screen)
             control->setAccessibleName(record.accessibleName.toString());
         built.controls.push_back(control);
     }
-    setFocusOrder(screen, built.controls);
+    setFocusOrder(screen, built.controls, *window);
     window->layout()->activate(); // so that it can be drawn before it is first shown
     built.window = std::move(window);
     return built;

@@ -8,9 +8,12 @@ Screen::Screen(std::unique_ptr<ScreenWindow> window) : m_window(std::move(window
 
 Screen::~Screen() = default;
 
-void Screen::show()
+void Screen::show(Placement placement)
 {
-    m_window->show();
+    if (placement == Placement::WholeScreen)
+        m_window->showFullScreen();
+    else
+        m_window->show();
     m_window->raise();
     m_window->activateWindow();
 }

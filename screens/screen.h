@@ -23,8 +23,12 @@ public:
     // Where the controls stand, inside the window (it scrolls where the window is smaller).
     ClientArea *clientArea() const { return m_window->clientArea(); }
 
+    // Where a screen stands: in a window of its own, or over the whole screen (a web page,
+    // where the page is the screen and a window's title bar would only take room).
+    enum class Placement { OwnWindow, WholeScreen };
+
     // Visible, in front and active, not modal and with no owner window.
-    void show();
+    void show(Placement placement = Placement::OwnWindow);
     void hide();
 
 protected:

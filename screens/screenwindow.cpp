@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QScroller>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -57,7 +58,8 @@ void ScreenWindow::fitInto(QSize room)
 {
     const QSize whole = m_client->minimumSize();
     if (whole.width() <= room.width() && whole.height() <= room.height()) {
-        resize(size().boundedTo(room));
+        if (!isFullScreen()) // a whole screen's size is the screen's
+            resize(size().boundedTo(room));
         return;
     }
     if (!m_scroll) {
@@ -66,6 +68,8 @@ void ScreenWindow::fitInto(QSize room)
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes from the last control to the first
         m_scroll->setWidgetResizable(true); // the background fills a window larger than the reach
+        // A swipe scrolls, as on a phone or a tablet; the mouse and the scroll bars scroll as ever.
+        QScroller::grabGesture(m_scroll->viewport(), QScroller::TouchGesture);
         layout()->removeWidget(m_client);
         m_scroll->setWidget(m_client);
         layout()->addWidget(m_scroll);
@@ -81,14 +85,33 @@ void ScreenWindow::fitInto(QSize room)
     if (whole.width() > room.width())
         wanted.setHeight(qMax(wanted.height(),
                               whole.height() + m_scroll->horizontalScrollBar()->sizeHint().height()));
-    resize(wanted.boundedTo(room));
+    if (!isFullScreen())
+        resize(wanted.boundedTo(room));
+}
+
+void ScreenWindow::startAt(QWidget *control)
+{
+    m_start = control;
+    control->setFocus();
+}
+
+void ScreenWindow::setVisible(bool visible)
+{
+    const bool showing = visible && !isVisible();
+    QWidget::setVisible(visible);
+    if (showing && m_start)
+        m_start->setFocus();
 }
 
 void ScreenWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-        fitInto(screen()->availableSize() - QSize(0, titleBarsPerFrame * titleBar));
+        if (isFullScreen()) {
+            fitInto(screen()->size());
+        } else {
+            const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+            fitInto(screen()->availableSize() - QSize(0, titleBarsPerFrame * titleBar));
+        }
     }
     QWidget::showEvent(event);
 }

@@ -45,6 +45,11 @@ public:
     // window may be made smaller still; where it fits, the window holds it whole, as designed.
     void fitInto(QSize room);
 
+    // The control the focus is on when the window shows, wherever the focus went while the
+    // window was hidden (the web's platform moves it on from a control not yet visible).
+    void startAt(QWidget *control);
+    void setVisible(bool visible) override;
+
 protected:
     // Fitted into the available area of the screen it opens on.
     void showEvent(QShowEvent *event) override;
@@ -52,6 +57,7 @@ protected:
 private:
     ClientArea *m_client;
     QScrollArea *m_scroll = nullptr; // made only where the client area does not fit
+    QWidget *m_start = nullptr;
 };
 
 // For QAccessible::installFactory: a plain QWidget reads as a "filler" to screen readers; a
