@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
-# Builds the quiz for the web on a Debian machine, installing what is missing (Debian's
-# emscripten and Chromium, and once a static Qt for WebAssembly from Debian's own source, cached
-# outside the work tree), and leaves dist/geometry-quiz-<version>-web.zip.
+# Builds the quiz for the web on a Debian machine, in the Debian 13 root the Linux tests share
+# (scripts/debian-root.sh trixie): there Debian 13's emscripten and, once, a static Qt for
+# WebAssembly from Debian 13's own source, cached, build it. Leaves
+# dist/geometry-quiz-<version>-web.zip.
 # QUIZ_WEB_TESTS=ON builds the unit tests for the browser as well (test.sh does);
 # QUIZ_WEB_BENCHMARKS=ON the empty window bench/web.py measures the quiz against.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh app
-qt=$(scripts/web-qt.sh)
-source scripts/web-env.sh "${QUIZ_WEB_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}"
-"$qt/bin/qt-cmake" -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING="${QUIZ_WEB_TESTS:-OFF}" -DQUIZ_BENCHMARKS="${QUIZ_WEB_BENCHMARKS:-OFF}" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="cmake;-E;chdir;$PWD;/usr/bin/python3;-m;tests.web.run_test"
-cmake --build build-web --parallel "$(nproc)"
-cmake --build build-web --target web-zip
+root=$(scripts/debian-root.sh trixie)
+qt=$(scripts/in-root.sh "$root" scripts/web-qt.sh)
+# The browsers the tests run the pages in besides Chromium, windowed on a virtual display.
+[[ "${QUIZ_WEB_TESTS:-OFF}" == ON ]] && scripts/in-root.sh "$root" scripts/apt-install.sh \
+    firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth
+# A build made against another Qt (its key changed) starts afresh: CMake keeps the Qt it found.
+if [[ -e build-web/CMakeCache.txt ]] \
+    && ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-web/CMakeCache.txt; then
+    rm -rf build-web
+fi
+scripts/in-root.sh "$root" bash -c "set -e
+    source scripts/web-env.sh \$HOME/.cache/geometry-quiz
+    $qt/bin/qt-cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=${QUIZ_WEB_TESTS:-OFF} -DQUIZ_BENCHMARKS=${QUIZ_WEB_BENCHMARKS:-OFF} \
+        '-DCMAKE_CROSSCOMPILING_EMULATOR=cmake;-E;chdir;/src;/usr/bin/python3;-m;tests.web.run_test'
+    cmake --build build-web --parallel \$(nproc)
+    cmake --build build-web --target web-zip"

@@ -19,21 +19,18 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 from tests.web.browser import Browser, Server, wait_until
 
-# Qt draws a window's frame with WebGL, the whole window at once: the first draw call is the
-# first drawn frame. The phase before it ends where the program's module is instantiated (the
-# quiz's page compiles it in a worker, out of a page script's sight); all on the page's own
-# clock from the start of navigation.
+# Qt puts each window's backing store on its canvas's 2D context, the whole window at once:
+# the first put is the first drawn frame. The phase before it ends where the program's module is
+# instantiated (the quiz's page compiles it in a worker, out of a page script's sight); all on
+# the page's own clock from the start of navigation.
 MARKS = """
 window.marks = {};
 const mark = name => { if (!(name in window.marks)) window.marks[name] = performance.now(); };
-for (const context of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype])
-    for (const name of ["drawArrays", "drawElements"]) {
-        const draw = context[name];
-        context[name] = function (...args) {
-            mark("drawn");
-            return draw.apply(this, args);
-        };
-    }
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    mark("drawn");
+    return put.apply(this, args);
+};
 const instantiate = WebAssembly.instantiate;
 WebAssembly.instantiate = function (...args) {
     return instantiate.apply(WebAssembly, args).then(instance => (mark("running"), instance));

@@ -3,20 +3,20 @@
 # Sourced with the cache folder: the settings under which Debian's emscripten builds Qt and
 # the quiz. Qt's CMake wants an emsdk folder; one of links to Debian's files serves.
 emsdk="$1/emsdk"
-# Qt reads EMSCRIPTEN_ROOT from the folder's .emscripten, relative to it; emcc reads Debian's own.
 if [[ ! -e "$emsdk/.emscripten" ]]; then
     mkdir -p "$emsdk/upstream/emscripten"
-    for tool in emcc em++ emar emranlib; do
+    for tool in emcc em++ emar emranlib em-config; do
         ln -sf "/usr/bin/$tool" "$emsdk/upstream/emscripten/$tool"
     done
-    for file in emranlib.py emcc.py em++.py emar.py cmake src system tools third_party \
-                emscripten-version.txt; do
+    for file in emranlib.py emcc.py em++.py emar.py em-config.py cmake src system tools \
+                third_party emscripten-version.txt; do
         [[ -e "/usr/share/emscripten/$file" ]] \
             && ln -sfn "/usr/share/emscripten/$file" "$emsdk/upstream/emscripten/$file"
     done
-    grep -v '^#' /usr/share/emscripten/.emscripten \
-        | sed "s|^EMSCRIPTEN_ROOT = .*|EMSCRIPTEN_ROOT = 'upstream/emscripten'|" \
-        >"$emsdk/.emscripten"
+    # Qt reads EMSCRIPTEN_ROOT from the folder's .emscripten, relative to it; Debian's own file
+    # names none, and emcc reads that one.
+    grep -v -e '^#' -e '^EMSCRIPTEN_ROOT' /usr/share/emscripten/.emscripten >"$emsdk/.emscripten"
+    echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >>"$emsdk/.emscripten"
 fi
 export EMSDK="$emsdk" EMSCRIPTEN="$emsdk/upstream/emscripten"
 # Debian's node modules (acorn) for emcc, whichever node is first on the PATH.

@@ -2,21 +2,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 #
-# Installs Debian's emscripten and Chromium, and builds a static Qt for the web (WebAssembly,
-# no threads) from Debian's own qt6-base source into a cache outside the work tree. Prints the
-# Qt prefix. Keyed like the Windows one: by the source version, the configure options and the
-# compiler; an unchanged key reuses the Qt there. Source it for EMSDK and the tools' settings
-# (scripts/web-env.sh).
+# Run inside the Debian 13 root (scripts/debian-root.sh trixie, through scripts/in-root.sh):
+# installs Debian 13's emscripten and the browser the tests use, and builds a static Qt for the
+# web (WebAssembly, no threads) from Debian 13's own qt6-base source into the root's cache.
+# Prints the Qt prefix. Keyed like the Windows one: by the source version, the configure options
+# and the compiler; an unchanged key reuses the Qt there. Source scripts/web-env.sh for EMSDK
+# and the tools' settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten chromium python3-websocket ninja-build cmake dpkg-dev qt6-base-dev-tools
-          qt6-base-dev fonts-liberation2 zip)
+packages=(emscripten nodejs chromium python3 python3-websocket python3-pil ninja-build cmake dpkg-dev
+          qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation zip git patch)
 scripts/apt-install.sh "${packages[@]}"
-# The deb-src entry and Qt's source version, as for the Windows build.
-scripts/deb-src.sh
 
-cache=${QUIZ_WEB_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz
 source scripts/web-env.sh "$cache"
 source scripts/qt-static.sh
 
@@ -34,9 +33,12 @@ cmake_options=(-DCMAKE_TOOLCHAIN_FILE="$EMSDK/upstream/emscripten/cmake/Modules/
 build_environment=()
 # The page downloads the whole program: Qt's built-in fallback faces (DejaVu, Vera; 0.56 MB
 # compressed) are left out, since the program draws with faces of its own, as on the desktop.
-source_change="$qt_unused_sources; leave out the wasm platform's fallback faces"
+# The patch is named by its hash, so that a change to it builds a new Qt.
+qt_patch=$PWD/scripts/qt-wasm.patch
+source_change="$qt_unused_sources; leave out the wasm platform's fallback faces; apply $(sha256sum <"$qt_patch" | cut -c1-12) qt-wasm.patch"
 change_source() {
     sed -i '/src\/3rdparty\/wasm\/.*\.ttf"$/d' "$1/src/plugins/platforms/wasm/CMakeLists.txt"
+    patch -d "$1" -p1 --forward --quiet <"$qt_patch"
 }
 compiler=$(emcc --version | sed -n 1p)
 build_static_qt

@@ -25,9 +25,9 @@ def read(path, mode="r"):
         return f.read()
 
 
-def page(scripts, wasm_size):
+def page(scripts, wasm_size, zip_name):
     html = read(os.path.join(RESOURCES, "index.html"))
-    html = html.replace("<body>", f'<body data-wasm-size="{wasm_size}">', 1)
+    html = html.replace("<body>", f'<body data-wasm-size="{wasm_size}" data-zip-name="{zip_name}">', 1)
     return html.replace("<!--quiz-scripts-->", scripts)
 
 
@@ -38,6 +38,7 @@ def inline(source):
 
 def main():
     build, site, single = sys.argv[1:4]
+    zip_name = os.path.basename(os.path.dirname(os.path.abspath(single)))
     wasm_size = os.path.getsize(os.path.join(build, "geometry-quiz.wasm"))
     os.makedirs(site, exist_ok=True)
     for name in FILES + ("qtloader.js",):
@@ -45,7 +46,7 @@ def main():
     shutil.copy(os.path.join(RESOURCES, "page.js"), os.path.join(site, "page.js"))
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page('<script src="page.js"></script>\n<script src="qtloader.js"></script>',
-                     wasm_size))
+                     wasm_size, zip_name))
 
     packed = {name: base64.b64encode(gzip.compress(read(os.path.join(build, name), "rb"),
                                                    9, mtime=0)).decode("ascii")
@@ -54,7 +55,7 @@ def main():
     scripts = "\n".join([inline(files), inline(read(os.path.join(RESOURCES, "page.js"))),
                          inline(read(os.path.join(build, "qtloader.js")))])
     with open(single, "w", encoding="utf-8") as f:
-        f.write(page(scripts, wasm_size))
+        f.write(page(scripts, wasm_size, zip_name))
 
 
 if __name__ == "__main__":
