@@ -66,6 +66,11 @@ double textContrast(const QImage &image);
 // Whether \a image holds a pixel of exactly \a color in \a region.
 bool containsColor(const QImage &image, QRect region, QColor color);
 
+// Shows \a window and waits until it is exposed, so that it is laid out and sized. A web page
+// draws only between the browser's tasks, never inside a test's wait: there a window shown is
+// all there is to wait for.
+bool showExposed(QWidget *window);
+
 // Shows \a window and waits until it is active, so that focus and keys behave as for a student.
 bool showActive(QWidget *window);
 

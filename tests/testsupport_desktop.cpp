@@ -3,7 +3,9 @@
 #include "testsupport.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 namespace testsupport {
 
@@ -15,6 +17,12 @@ int runUntilEnd(const std::function<void()> &end)
     guard.start(10'000);
     QTimer::singleShot(0, &guard, end);
     return QCoreApplication::exec();
+}
+
+bool showExposed(QWidget *window)
+{
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
 }
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QWidget>
 
 #include <emscripten.h>
 
@@ -20,6 +21,13 @@ int runUntilEnd(const std::function<void()> &end)
         QCoreApplication::processEvents();
     const int code = emscripten_run_script_int("window.quizExitCode");
     return code < 0 ? 99 : code;
+}
+
+bool showExposed(QWidget *window)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    return window->isVisible();
 }
 
 } // namespace testsupport

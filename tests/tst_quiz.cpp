@@ -275,7 +275,7 @@ void TestQuiz::readableUnderADarkDesktop()
     QWidget *widget = built->window()->findChild<QWidget *>(control);
     if (auto *box = qobject_cast<QLineEdit *>(widget))
         box->setText(u"не верное"_s);
-    QVERIFY(QTest::qWaitForWindowExposed((built->window()->show(), built->window())));
+    QVERIFY(showExposed(built->window()));
     const QImage image = widget->grab().toImage();
     const qreal scale = image.devicePixelRatio();
     const QRect area = textArea(widget);

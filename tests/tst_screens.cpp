@@ -163,7 +163,7 @@ void TestScreens::windowSizeHoldsControlsReach()
     QFETCH(QSize, client);
     const auto built = makeScreen(screen);
     QWidget *window = built->window();
-    QVERIFY(QTest::qWaitForWindowExposed((window->show(), window)));
+    QVERIFY(showExposed(window));
     const QSize available = window->screen()->availableSize();
     QVERIFY2(window->width() <= available.width() && window->height() <= available.height(),
              qPrintable(u"%1x%2"_s.arg(window->width()).arg(window->height())));
@@ -242,7 +242,11 @@ void TestScreens::shortScreenScrollsToEveryControl()
     } while (focusName() != first && visited.size() < 20);
     QVERIFY(visited.size() > 3);
 
-    // The wheel scrolls the client area, down and back up.
+    // The wheel scrolls the client area. The web's platform takes the browser's wheel events
+    // its own way, and a wheel event made here does not reach the scroll bar there; the
+    // browser tests scroll with the browser's wheel instead (e2e_web_devices).
+    if (QGuiApplication::platformName() == u"wasm")
+        return;
     QScrollBar *bar = scroll->verticalScrollBar();
     bar->setValue(0);
     const QPoint centre = viewport->rect().center();

@@ -187,8 +187,14 @@ class BrowserLacks(unittest.TestCase):
         self.assertIn("не умеет запускать WebAssembly",
                       self.lacking(script="delete window.WebAssembly;"))
 
-    def test_without_webgl(self):
-        self.assertIn("недоступен WebGL", self.lacking(["--disable-webgl", "--disable-3d-apis"]))
+    def test_without_webgl_the_quiz_runs(self):
+        # The screens are drawn on a canvas's 2D context: a browser with WebGL off runs them.
+        server = Server(os.path.join(FOLDER, "site"))
+        self.addCleanup(server.close)
+        browser = Browser("ru-RU", flags=["--disable-webgl", "--disable-3d-apis"])
+        self.addCleanup(browser.close)
+        browser.open(server.url("index.html"))
+        wait_until(lambda: pixel(browser.screenshot(), 760, 20) == GREEN, "the first screen")
 
 
 class WebZip(unittest.TestCase):
