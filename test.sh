@@ -38,7 +38,9 @@ WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
     xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24" \
     ctest --test-dir build-windows --output-on-failure
 
-# The web program: built with its unit tests, which run in headless Chromium; then a student's
-# runs of its pages, over HTTP and from disk.
+# The web program, built in the Debian 13 root with its unit tests, which run there in headless
+# Chromium; then a student's runs of its pages, over HTTP and from disk, with a screen reader, on
+# tablets and a phone, and whole runs in Firefox and WebKitGTK.
 QUIZ_WEB_TESTS=ON ./build-web.sh
-ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"
+scripts/in-root.sh "$(scripts/debian-root.sh trixie)" \
+    ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"
