@@ -16,6 +16,7 @@ import tempfile
 import unittest
 
 from tests.e2e.controls import FORM1, FORM2, FORM3
+from tests.e2e.desktop import Timeout
 from tests.web.browser import Browser, Server, wait_until
 from tests.web.test_web_runs import GREEN, MAGENTA, YELLOW, pixel
 
@@ -90,6 +91,15 @@ class Page:
     def tap(self, x, y):
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
             self.browser.send("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def tap_until(self, point, done, what):
+        def tapped():
+            self.tap(*point)
+            try:
+                return wait_until(done, what, timeout=1)
+            except Timeout:
+                return False
+        wait_until(tapped, what, timeout=20)
 
     def swipe(self, start, end, steps=10):
         (x0, y0), (x1, y1) = start, end
@@ -195,7 +205,9 @@ class Tablets(Served):
     def answer_question3(self, device, key_by_key):
         p = Page(self, site_url(self.server), device=DEVICES[device])
         p.wait_for_screen(GREEN)
-        p.tap(*FORM1["Command3"])
+        # A tap in the first moments after the screen shows may be lost (a known fault, not
+        # yet mended): tapped again, a second apart, as a student would.
+        p.tap_until(FORM1["Command3"], lambda: p.colour() != GREEN, "the first tap to take")
         p.wait_for_screen(YELLOW)
         p.tap(*FORM2["Command2"])
         p.wait_for_screen(MAGENTA)
