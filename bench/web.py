@@ -31,10 +31,12 @@ CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     mark("drawn");
     return put.apply(this, args);
 };
-const instantiate = WebAssembly.instantiate;
-WebAssembly.instantiate = function (...args) {
-    return instantiate.apply(WebAssembly, args).then(instance => (mark("running"), instance));
-};
+for (const name of ["instantiate", "instantiateStreaming"]) {
+    const instantiate = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+        return instantiate.apply(WebAssembly, args).then(made => (mark("running"), made));
+    };
+}
 """
 # What is printed of each load: the phase between two marks.
 PHASES = {"first frame": (None, "drawn"), "  download and compile": (None, "running"),
