@@ -3,6 +3,7 @@
 #include "screenwindow.h"
 
 #include <QAccessibleWidget>
+#include <QInputDevice>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -11,6 +12,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace screens {
 
@@ -24,6 +27,14 @@ constexpr int titleBarsPerFrame = 2;
 // A window that scrolls may be made smaller than its whole client area, down to this share of
 // the room and no further: a smaller one would show too little of a question to answer it.
 constexpr int smallestShareOfRoom = 2;
+
+bool hasTouchScreen()
+{
+    const QList<const QInputDevice *> devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
+}
 
 } // namespace
 
@@ -68,8 +79,10 @@ void ScreenWindow::fitInto(QSize room)
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setFocusPolicy(Qt::NoFocus); // Tab goes from the last control to the first
         m_scroll->setWidgetResizable(true); // the background fills a window larger than the reach
-        // A swipe scrolls, as on a phone or a tablet; the mouse and the scroll bars scroll as ever.
-        QScroller::grabGesture(m_scroll->viewport(), QScroller::TouchGesture);
+        // A swipe scrolls where there is a touch screen (a phone's, a tablet's, the web's);
+        // the mouse and the scroll bars scroll as ever.
+        if (hasTouchScreen())
+            QScroller::grabGesture(m_scroll->viewport(), QScroller::TouchGesture);
         layout()->removeWidget(m_client);
         m_scroll->setWidget(m_client);
         layout()->addWidget(m_scroll);
