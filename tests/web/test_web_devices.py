@@ -268,7 +268,7 @@ class ShortPage(Served):
         p = Page(self, site_url(self.server), size=(1280, 300))
         p.wait_for_screen(GREEN)
         x, y = FORM1["Command3"]  # «следующий вопрос», its lower edge at the page's foot
-        self.assertNotEqual(p.colour(x, 290), GREEN)
+        wait_until(lambda: p.colour(x, 290) != GREEN, "the button drawn at the page's foot")
         p.browser.wheel(300, 150, 120)
         wait_until(lambda: p.colour(x, 290) == GREEN, "the screen scrolled up by the wheel")
 
