@@ -11,7 +11,6 @@ import socket
 import subprocess
 import tempfile
 import threading
-import time
 import urllib.request
 
 import websocket  # Debian's python3-websocket
@@ -25,8 +24,25 @@ def free_port():
         return s.getsockname()[1]
 
 
+def stop(process, timeout=20):
+    """Ends a browser or driver process: asked first, then killed."""
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class Server:
     """A static web server for `folder` on 127.0.0.1."""
+
+    @classmethod
+    def for_class(cls, test_class, folder):
+        """A server for every test of `test_class`, closed after its last."""
+        server = cls(folder)
+        test_class.addClassCleanup(server.close)
+        return server
 
     def __init__(self, folder):
         self.port = free_port()
@@ -190,10 +206,5 @@ class Browser:
             self.socket.close()
         except Exception:
             pass
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)

@@ -15,7 +15,7 @@ import urllib.request
 import websocket  # Debian's python3-websocket
 
 from tests.e2e.desktop import wait_until
-from tests.web.browser import free_port
+from tests.web.browser import free_port, stop
 
 SIZE = (1280, 900)
 
@@ -102,12 +102,7 @@ class Firefox:
             self.send("session.end")
         except Exception:
             pass
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -172,5 +167,4 @@ class WebKit:
             self._call("DELETE", self.session)
         except Exception:
             pass
-        self.driver.terminate()
-        self.driver.wait()
+        stop(self.driver)

@@ -118,11 +118,7 @@ def site_url(server):
 class Served(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = Server(os.path.join(FOLDER, "site"))
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.close()
+        cls.server = Server.for_class(cls, os.path.join(FOLDER, "site"))
 
 
 class ScreenReader(Served):

@@ -36,11 +36,7 @@ class EngineRun:
 
     @classmethod
     def setUpClass(cls):
-        cls.server = Server(os.path.join(FOLDER, "site"))
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.close()
+        cls.server = Server.for_class(cls, os.path.join(FOLDER, "site"))
 
     def setUp(self):
         self.browser = self.engine()

@@ -141,11 +141,7 @@ class OverHttp(WebRuns, unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = Server(os.path.join(FOLDER, "site"))
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.close()
+        cls.server = Server.for_class(cls, os.path.join(FOLDER, "site"))
 
     def url(self):
         return self.server.url("index.html")
