@@ -9,9 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh app
 root=$(scripts/linux-root.sh)
-cmake_dir=$(scripts/linux-cmake-dir.sh)
-qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh \
-     "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)" "$cmake_dir")
+qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)")
 # The same faces, their licence and Qt's Russian texts as the Debian 12 package's, from this
 # machine's packages.
 host=build-linux-host
@@ -29,9 +27,10 @@ if [[ -e build-linux/CMakeCache.txt ]] \
     && ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-linux/CMakeCache.txt; then
     rm -rf build-linux
 fi
+# Debian 11's CMake 3.18, as its Qt was built with.
 scripts/in-root.sh "$root" bash -c "set -e
-    export PATH=$cmake_dir/bin:\$PATH
     $qt/bin/qt-cmake -S . -B build-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_PORTABLE=ON \
+        -DQT_FORCE_MIN_CMAKE_VERSION_FOR_USING_QT=3.18 \
         -DBUILD_TESTING=OFF -DQUIZ_FONTS_DIR=/src/$host/fonts \
         -DQUIZ_FONTS_LICENSE=/src/$host/fonts-copyright \
         -DQUIZ_QT_TRANSLATIONS=/src/$host/translations

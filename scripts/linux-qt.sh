@@ -4,11 +4,10 @@
 # Run inside the Debian 11 root (scripts/linux-root.sh, through scripts/in-root.sh): builds a
 # static Qt from Debian 12's qt6-base source QT_VERSION into the root's cache, for the portable
 # program, and prints its prefix. Keyed as the Windows and web Qts are.
-# Usage: scripts/linux-qt.sh QT_VERSION CMAKE_DIR
+# Usage: scripts/linux-qt.sh QT_VERSION
 set -euo pipefail
 cd "$(dirname "$0")/.."
 qt_version=$1
-export PATH="$2/bin:$PATH"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz
 source scripts/qt-static.sh
 
@@ -35,9 +34,15 @@ configure_options=(
     -no-feature-androiddeployqt
     "${unused[@]}"
 )
-cmake_options=()
+# Debian 11's CMake 3.18 builds it, though Qt asks 3.21 of static builds by default: what needs
+# newer (deferred finalizing) the quiz does not use, and the portable tests run it whole.
+cmake_options=(-DQT_FORCE_MIN_CMAKE_VERSION_FOR_BUILDING_QT=3.18)
 build_environment=()
-source_change="$qt_unused_sources"
-change_source() { :; }
+# Nor Qt's input support library, which with no evdev, libinput or tslib has no source of its own
+# (xkbcommon alone adds it): CMake 3.18 then writes no rule for its precompiled header.
+source_change="$qt_unused_sources; leave out the input support library"
+change_source() {
+    sed -i 's/ OR QT_FEATURE_xkbcommon)$/)/' "$1/src/platformsupport/CMakeLists.txt"
+}
 compiler=$(g++ --version | sed -n 1p)
 build_static_qt

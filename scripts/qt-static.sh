@@ -13,16 +13,16 @@
 #   compiler           the compiler's version line
 #   change_source      a function, given the unpacked source folder
 #   qt_version         optional: the qt6-base source version, else the installed Qt's
-# The key is the source version, the options, the source change and the compiler: a change of
-# any of them builds a new Qt; an unchanged key reuses the one there.
+# The key is the source version, both sets of options, the source change and the compiler: a
+# change of any of them builds a new Qt; an unchanged key reuses the one there.
 
 source "$(dirname "${BASH_SOURCE[0]}")/qt-unused.sh"
 
 build_static_qt() {
     local key prefix work
     qt_version=${qt_version:-$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)}
-    key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "$source_change"
-            echo "$compiler") | sha256sum | cut -c1-12)
+    key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "${cmake_options[@]}"
+            echo "$source_change"; echo "$compiler") | sha256sum | cut -c1-12)
     prefix="$cache/qt-$qt_version-$qt_kind-$key"
     if [[ ! -e "$prefix/.complete" ]]; then
         mkdir -p "$cache"
