@@ -13,8 +13,8 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/debian13-tests.sh
 
 # The packages for Debian 12 and 13 in dist/, each installed with apt into a plain root of its
-# own release, started once and purged.
-./build-packages.sh
+# own release, started once and purged. Their unit tests have just run on both releases.
+DEB_BUILD_OPTIONS=nocheck ./build-packages.sh
 python3 -m tests.packaging.test_release_packages dist "$(dpkg-parsechangelog -SVersion)"
 
 # The portable Linux program, built in a Debian 11 root: what it needs of a system, whole runs

@@ -6,6 +6,7 @@
 # dist/geometry-quiz_<version>+debNN_amd64.deb, so that an administrator can tell the packages
 # apart and an upgrade from Debian 12 to 13 takes the newer release's.
 # Usage: scripts/debian-package.sh RELEASE NN   (for example: trixie 13)
+# The caller's DEB_BUILD_OPTIONS (nocheck, say) are the build's too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 release=$1 number=$2
@@ -14,9 +15,9 @@ scripts/in-root.sh "$root" scripts/install-deps.sh test
 mkdir -p dist build-packages
 # What the repository holds, as the source archive packs it.
 python3 tools/source_archive.py . build-packages/source-$release.tar.gz geometry-quiz
-scripts/in-root.sh "$root" bash -s "$release" "$number" <<'BUILD'
+scripts/in-root.sh "$root" bash -s "$release" "$number" "${DEB_BUILD_OPTIONS:-}" <<'BUILD'
 set -euo pipefail
-release=$1 number=$2
+release=$1 number=$2 options=$3
 work=$(mktemp -d)
 tar -xzf "/src/build-packages/source-$release.tar.gz" -C "$work"
 cd "$work/geometry-quiz"
@@ -32,7 +33,7 @@ version=$(dpkg-parsechangelog -SVersion)+deb$number
     cat debian/changelog
 } >debian/changelog.new
 mv debian/changelog.new debian/changelog
-DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 \
+DEB_BUILD_OPTIONS="parallel=$(nproc) $options" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 \
     || { tail -50 "$work/build.log"; exit 1; }
 cp "$work"/geometry-quiz_"$version"_*.deb /src/dist/
 echo "dist/$(basename "$work"/geometry-quiz_"$version"_*.deb)"
