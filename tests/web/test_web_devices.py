@@ -16,9 +16,8 @@ import tempfile
 import unittest
 
 from tests.e2e.controls import FORM1, FORM2, FORM3
-from tests.e2e.desktop import Timeout
 from tests.web.browser import Browser, Server, wait_until
-from tests.web.test_web_runs import GREEN, MAGENTA, YELLOW, pixel
+from tests.web.test_web_runs import GREEN, MAGENTA, YELLOW, pixel, screen_shown
 
 FOLDER = None
 QUESTION1 = ("Чему равна площадь поверхности прямоугольного параллепипеда, если его измерения "
@@ -50,7 +49,8 @@ class Page:
         return pixel(base64.b64decode(shot["data"]), 0, 0)
 
     def wait_for_screen(self, colour, x=760, y=20):
-        wait_until(lambda: self.colour(x, y) == colour, f"the screen coloured {colour}")
+        wait_until(lambda: screen_shown(self.browser, colour, lambda: self.colour(x, y)),
+                   f"the screen coloured {colour}")
 
     def status(self):
         return self.browser.evaluate("document.getElementById('status').textContent")
@@ -91,15 +91,6 @@ class Page:
     def tap(self, x, y):
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
             self.browser.send("Input.dispatchTouchEvent", type=kind, touchPoints=points)
-
-    def tap_until(self, point, done, what):
-        def tapped():
-            self.tap(*point)
-            try:
-                return wait_until(done, what, timeout=1)
-            except Timeout:
-                return False
-        wait_until(tapped, what, timeout=20)
 
     def swipe(self, start, end, steps=10):
         (x0, y0), (x1, y1) = start, end
@@ -201,9 +192,7 @@ class Tablets(Served):
     def answer_question3(self, device, key_by_key):
         p = Page(self, site_url(self.server), device=DEVICES[device])
         p.wait_for_screen(GREEN)
-        # A tap in the first moments after the screen shows may be lost (a known fault, not
-        # yet mended): tapped again, a second apart, as a student would.
-        p.tap_until(FORM1["Command3"], lambda: p.colour() != GREEN, "the first tap to take")
+        p.tap(*FORM1["Command3"])
         p.wait_for_screen(YELLOW)
         p.tap(*FORM2["Command2"])
         p.wait_for_screen(MAGENTA)

@@ -13,10 +13,9 @@ import sys
 import unittest
 
 from tests.e2e.controls import FORM1, FORM2, FORM3
-from tests.e2e.desktop import Timeout
 from tests.web.browser import Server, wait_until
 from tests.web.engines import Firefox, WebKit
-from tests.web.test_web_runs import GREEN, INDICATORS, MAGENTA, YELLOW, pixel
+from tests.web.test_web_runs import GREEN, INDICATORS, MAGENTA, YELLOW, pixel, screen_shown
 
 FOLDER = None
 
@@ -47,7 +46,8 @@ class EngineRun:
         self.browser.click(760, 20)
 
     def wait_for_screen(self, colour):
-        wait_until(lambda: pixel(self.browser.screenshot(), 760, 20) == colour,
+        wait_until(lambda: screen_shown(self.browser, colour,
+                                        lambda: pixel(self.browser.screenshot(), 760, 20)),
                    f"{self.browser.name}: the screen coloured {colour}", timeout=120)
 
     def chosen(self, name):
@@ -57,25 +57,13 @@ class EngineRun:
         self.browser.click(*controls[name])
         wait_until(lambda: self.chosen(name), f"{name} chosen", timeout=10)
 
-    def choose_first(self, controls, name):
-        """The first choice on the first screen. Firefox and WebKit may lose a click in the
-        first moments after the screen shows (a known fault, not yet mended): clicked again
-        until chosen, a second apart, as a student would."""
-        def clicked():
-            self.browser.click(*controls[name])
-            try:
-                return wait_until(lambda: self.chosen(name), f"{name} chosen", timeout=1)
-            except Timeout:
-                return False
-        wait_until(clicked, f"{name} chosen", timeout=20)
-
     def verdict(self, expected):
         wait_until(lambda: self.browser.evaluate(BOX_TEXT % '"Результат"') == expected,
                    f"the verdict {expected!r}", timeout=10)
 
     def test_a_whole_run_with_right_answers_and_the_end(self):
         b = self.browser
-        self.choose_first(FORM1, "Option2")
+        self.choose(FORM1, "Option2")
         b.click(*FORM1["Command1"])
         self.verdict("Верно")
         b.click(*FORM1["Command3"])

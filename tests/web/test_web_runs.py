@@ -32,6 +32,20 @@ def pixel(png, x, y):
         return image.convert("RGB").getpixel((x, y))
 
 
+# Whether one of the program's windows is shown: the loading page wears the first screen's
+# green, so the colour alone is no sign that the program is there to be clicked.
+PROGRAM_SHOWN = """(() => {
+    const root = document.getElementById("qt-shadow-container")?.shadowRoot;
+    return !!root && [...root.querySelectorAll(".qt-window")].some(w => w.style.display === "block");
+})()"""
+
+
+def screen_shown(browser, colour, screenshot_pixel):
+    """The program's screen of `colour` is up in `browser`: a window of the program's is shown
+    and `screenshot_pixel()` (a spot of the screen's own background) has that colour."""
+    return screenshot_pixel() == colour and bool(browser.evaluate(PROGRAM_SHOWN))
+
+
 class WebRuns:
     language = "ru-RU"
 
@@ -45,7 +59,8 @@ class WebRuns:
 
     def wait_for_screen(self, colour):
         # A spot of the screen's own background, right of every control.
-        wait_until(lambda: pixel(self.browser.screenshot(), 760, 20) == colour,
+        wait_until(lambda: screen_shown(self.browser, colour,
+                                        lambda: pixel(self.browser.screenshot(), 760, 20)),
                    f"the screen coloured {colour}")
 
     def choose(self, controls, name):
