@@ -272,15 +272,16 @@ class Warning(Served):
         wait_until(lambda: p.colour(640, 450) != MAGENTA, "the warning")
         p.browser.click(100, 800)
         p.browser.click(1200, 100)
-        # «ОК» stands at the bottom right corner of the box's window, the topmost on the page.
-        right, bottom = p.browser.evaluate("""(() => {
-            const windows = [...document.getElementById("qt-shadow-container").shadowRoot
-                             .querySelectorAll(".qt-window")].filter(w => w.style.display === "block");
-            windows.sort((a, b) => Number(a.style.zIndex) - Number(b.style.zIndex));
-            const box = windows.pop().getBoundingClientRect();
-            return [box.right, box.bottom];
-        })()""")
-        p.browser.click(right - 55, bottom - 28)
+        # «ОК» clicked with the mouse in the middle of its element, where a screen reader's
+        # touch finds it: so the element must stand on the button the box draws.
+        p.browser.click(*p.browser.evaluate("""(() => {
+            const ok = [...document.getElementById("qt-shadow-container").shadowRoot
+                        .querySelectorAll(".qt-window button")].find(
+                b => b.closest(".qt-window").style.display === "block"
+                     && b.textContent.replace("&", "") === "ОК");
+            const r = ok.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];
+        })()"""))
         wait_until(lambda: p.colour(640, 450) == MAGENTA, "the warning to close")
         self.assertNotIn("RangeError", p.browser.console_text())
 
