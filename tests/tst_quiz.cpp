@@ -3,6 +3,7 @@
 // The run as a whole: single shared instances, the order of the screens, the end of the run
 // and the top-level error report.
 
+#include "app/platform.h"
 #include "app/quiz.h"
 #include "app/quizapplication.h"
 #include "questions/form1.h"
@@ -73,8 +74,13 @@ void TestQuiz::identityAndIcon()
 {
     QCOMPARE(QCoreApplication::applicationVersion(), "1.00");
     QCOMPARE(QGuiApplication::desktopFileName(), "org.example.geometryquiz");
-    // Each size built in is the drawing the icon theme installs, pixel for pixel.
+    // Each size built in is the drawing the icon theme installs, pixel for pixel; a screen that
+    // fills the page has none.
     const QIcon icon = QApplication::windowIcon();
+    if (platform::screenPlacement() == screens::Screen::Placement::WholeScreen) {
+        QVERIFY(icon.isNull());
+        return;
+    }
     for (int size : {16, 32, 48}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                  qPrintable(QString::number(size)));
