@@ -5,12 +5,35 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
+
+# The static Qts for Windows and the web, the longest builds, are made in the background at the
+# lowest priority: they take what the steps before their own leave idle (the end-to-end tests
+# mostly wait on screens). Each step waits for its Qt and shows what its build printed. What
+# they install is installed first, so that no two package installs meet.
+background=()
+trap 'for group in "${background[@]}"; do kill -- "-$group" 2>/dev/null || true; done' EXIT
+start_in_background() { # LOG COMMAND...
+    local log=$1
+    shift
+    setsid nice -n 19 "$@" >"$log" 2>&1 &
+    background+=("$!")
+}
+wait_for_background() { # INDEX LOG
+    local status=0
+    wait "${background[$1]}" || status=$?
+    cat "$2"
+    return "$status"
+}
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIZ_BENCHMARKS=ON
+scripts/windows-qt.sh --prepare
+start_in_background build/windows-qt.log scripts/windows-qt.sh
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 # The same Linux tests on Debian 13, in a root of that release.
 scripts/debian13-tests.sh
+start_in_background build/web-qt.log scripts/in-root.sh "$(scripts/debian-root.sh trixie)" scripts/web-qt.sh
 
 # The packages for Debian 12 and 13 in dist/, each installed with apt into a plain root of its
 # own release, started once and purged. Their unit tests have just run on both releases.
@@ -32,6 +55,7 @@ ctest --test-dir build-sanitize --label-regex unit --output-on-failure --paralle
 # The Windows program: cross-built with its unit tests, which run under Wine on its virtual
 # desktop, one at a time; then a student's runs of geometry-quiz.exe under Wine and the
 # resources the executable carries.
+wait_for_background 0 build/windows-qt.log
 QUIZ_WINDOWS_TESTS=ON ./build-windows.sh
 tests/wine/new-prefix.sh "$PWD/build-windows/wine-tests" desktop
 WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
@@ -41,6 +65,7 @@ WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
 # The web program, built in the Debian 13 root with its unit tests, which run there in headless
 # Chromium; then a student's runs of its pages, over HTTP and from disk, with a screen reader, on
 # tablets and a phone, and whole runs in Firefox and WebKitGTK.
+wait_for_background 1 build/web-qt.log
 QUIZ_WEB_TESTS=ON ./build-web.sh
 scripts/in-root.sh "$(scripts/debian-root.sh trixie)" \
     ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"

@@ -6,6 +6,7 @@
 # from Debian's own qt6-base source into a cache outside the work tree. Prints the Qt prefix.
 # The cache is keyed by the source version and the configure options: a change of either
 # builds a new Qt, an unchanged pair reuses the one there.
+# Usage: scripts/windows-qt.sh [--prepare]   (--prepare: only install what the build needs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,7 @@ packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake
           libxrender1 libgl1 xvfb xauth xdotool xclip openbox x11-utils python3-pefile zip)
 scripts/apt-install.sh "${packages[@]}"
 scripts/deb-src.sh
+[[ "${1:-}" != --prepare ]] || exit 0
 
 cache=${QUIZ_WINDOWS_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz}
 source scripts/qt-static.sh
