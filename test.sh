@@ -15,7 +15,10 @@ trap 'for group in "${background[@]}"; do kill -- "-$group" 2>/dev/null || true;
 start_in_background() { # LOG COMMAND...
     local log=$1
     shift
-    setsid nice -n 19 "$@" >"$log" 2>&1 &
+    # A process group of its own, to be stopped whole; in a session of its own, so the kernel
+    # gives it a scheduling group of its own too, whose niceness is set as well.
+    setsid bash -c 'echo 19 >/proc/self/autogroup 2>/dev/null || true; exec nice -n 19 "$@"' \
+        background "$@" >"$log" 2>&1 &
     background+=("$!")
 }
 wait_for_background() { # INDEX LOG
