@@ -134,10 +134,13 @@ function compiledModule(name) {
     return new Promise((resolve, reject) => {
         worker.onmessage = ({ data }) => {
             if ("step" in data)
-                progress.value = data.step / 20;
-            else if ("module" in data)
+                progress.value = Math.max(progress.value, data.step / 20);
+            else if ("module" in data) {
+                // Compiled means downloaded whole, though the compiler may finish before the
+                // worker has counted the last pieces, whose steps then never go back.
+                progress.value = 1;
                 resolve(data.module);
-            else
+            } else
                 reject(new LoadFailure(data.failure, data.download));
         };
         worker.postMessage({ url, total: Number(wasmSize) });

@@ -40,6 +40,18 @@ PROGRAM_SHOWN = """(() => {
 })()"""
 
 
+# Each value the page gives its progress bar, in order.
+PROGRESS_SEEN = """
+window.progressSeen = [];
+const progressValue = Object.getOwnPropertyDescriptor(HTMLProgressElement.prototype, "value");
+Object.defineProperty(HTMLProgressElement.prototype, "value", {
+    get: progressValue.get,
+    set(value) { window.progressSeen.push(Number(value)); progressValue.set.call(this, value); },
+    configurable: true,
+});
+"""
+
+
 def screen_shown(browser, colour, screenshot_pixel):
     """The program's screen of `colour` is up in `browser`: a window of the program's is shown
     and `screenshot_pixel()` (a spot of the screen's own background) has that colour."""
@@ -52,6 +64,7 @@ class WebRuns:
     def setUp(self):
         self.browser = Browser(self.language)
         self.addCleanup(self.browser.close)
+        self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=PROGRESS_SEEN)
         self.browser.open(self.url())
         self.wait_for_screen(GREEN)
         # The page's first click gives it the keyboard focus; a student's first click does too.
@@ -162,7 +175,9 @@ class OverHttp(WebRuns, unittest.TestCase):
         return self.server.url("index.html")
 
     def test_the_progress_bar_counted_the_whole_download(self):
-        self.assertEqual(self.browser.evaluate("document.getElementById('progress').value"), 1)
+        seen = self.browser.evaluate("window.progressSeen")
+        self.assertGreater(len([v for v in seen if 0 < v < 1]), 1, seen)  # counted as it came
+        self.assertEqual(seen[-1], 1)
 
 
 class OverHttpInEnglish(OverHttp):
