@@ -10,6 +10,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh app
 root=$(scripts/linux-root.sh)
 qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)")
+[[ "${1:-}" != --qt ]] || exit 0 # only the root and its Qt (test.sh makes them beforehand)
 # The same faces, their licence and Qt's Russian texts as the Debian 12 package's, from this
 # machine's packages.
 host=build-linux-host

@@ -6,37 +6,39 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 
-# The static Qts for Windows and the web, the longest builds, are made in the background at the
-# lowest priority: they take what the steps before their own leave idle (the end-to-end tests
-# mostly wait on screens). Each step waits for its Qt and shows what its build printed. What
-# they install is installed first, so that no two package installs meet.
-background=()
+# The static Qts for Windows, the portable Linux program and the web, the longest builds, are
+# made in the background at the lowest priority: they take what the steps before their own
+# leave idle (the end-to-end tests mostly wait on screens). Each step waits for its Qt and shows
+# what its build printed (build/NAME.log). What they install is installed first, so that no two
+# package installs meet.
+declare -A background=()
 trap 'for group in "${background[@]}"; do kill -- "-$group" 2>/dev/null || true; done' EXIT
-start_in_background() { # LOG COMMAND...
-    local log=$1
+start_in_background() { # NAME COMMAND...
+    local name=$1
     shift
     # A process group of its own, to be stopped whole; in a session of its own, so the kernel
     # gives it a scheduling group of its own too, whose niceness is set as well.
     setsid bash -c 'echo 19 >/proc/self/autogroup 2>/dev/null || true; exec nice -n 19 "$@"' \
-        background "$@" >"$log" 2>&1 &
-    background+=("$!")
+        background "$@" >"build/$name.log" 2>&1 &
+    background[$name]=$!
 }
-wait_for_background() { # INDEX LOG
+wait_for_background() { # NAME
     local status=0
     wait "${background[$1]}" || status=$?
-    cat "$2"
+    cat "build/$1.log"
     return "$status"
 }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIZ_BENCHMARKS=ON
 scripts/windows-qt.sh --prepare
-start_in_background build/windows-qt.log scripts/windows-qt.sh
+start_in_background windows-qt scripts/windows-qt.sh
+start_in_background linux-qt ./build-linux.sh --qt
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 # The same Linux tests on Debian 13, in a root of that release.
 scripts/debian13-tests.sh
-start_in_background build/web-qt.log scripts/in-root.sh "$(scripts/debian-root.sh trixie)" scripts/web-qt.sh
+start_in_background web-qt scripts/in-root.sh "$(scripts/debian-root.sh trixie)" scripts/web-qt.sh
 
 # The packages for Debian 12 and 13 in dist/, each installed with apt into a plain root of its
 # own release, started once and purged. Their unit tests have just run on both releases.
@@ -45,6 +47,7 @@ python3 -m tests.packaging.test_release_packages dist "$(dpkg-parsechangelog -SV
 
 # The portable Linux program, built in a Debian 11 root: what it needs of a system, whole runs
 # and a screen reader in Debian 11 and 13 roots with no Qt, and the packaged program's screens.
+wait_for_background linux-qt
 ./build-linux.sh
 python3 -m tests.packaging.test_portable \
     "dist/geometry-quiz-$(dpkg-parsechangelog -SVersion)-linux-x86_64.tar.gz" build/geometry-quiz
@@ -58,7 +61,7 @@ ctest --test-dir build-sanitize --label-regex unit --output-on-failure --paralle
 # The Windows program: cross-built with its unit tests, which run under Wine on its virtual
 # desktop, one at a time; then a student's runs of geometry-quiz.exe under Wine and the
 # resources the executable carries.
-wait_for_background 0 build/windows-qt.log
+wait_for_background windows-qt
 QUIZ_WINDOWS_TESTS=ON ./build-windows.sh
 tests/wine/new-prefix.sh "$PWD/build-windows/wine-tests" desktop
 WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
@@ -68,7 +71,7 @@ WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
 # The web program, built in the Debian 13 root with its unit tests, which run there in headless
 # Chromium; then a student's runs of its pages, over HTTP and from disk, with a screen reader, on
 # tablets and a phone, and whole runs in Firefox and WebKitGTK.
-wait_for_background 1 build/web-qt.log
+wait_for_background web-qt
 QUIZ_WEB_TESTS=ON ./build-web.sh
 scripts/in-root.sh "$(scripts/debian-root.sh trixie)" \
     ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"
