@@ -5,9 +5,8 @@
 # Run inside the Debian 13 root (scripts/debian-root.sh trixie, through scripts/in-root.sh):
 # installs Debian 13's emscripten and the browser the tests use, and builds a static Qt for the
 # web (WebAssembly, no threads) from Debian 13's own qt6-base source into the root's cache.
-# Prints the Qt prefix. Keyed like the Windows one: by the source version, the configure options
-# and the compiler; an unchanged key reuses the Qt there. Source scripts/web-env.sh for EMSDK
-# and the tools' settings.
+# Prints the Qt prefix. Keyed like the Windows one (scripts/qt-static.sh); an unchanged key
+# reuses the Qt there. Source scripts/web-env.sh for EMSDK and the tools' settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

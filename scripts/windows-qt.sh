@@ -4,8 +4,8 @@
 #
 # Installs the MinGW cross toolchain and Wine from Debian, and builds a static Qt for Windows
 # from Debian's own qt6-base source into a cache outside the work tree. Prints the Qt prefix.
-# The cache is keyed by the source version and the configure options: a change of either
-# builds a new Qt, an unchanged pair reuses the one there.
+# The cache is keyed as scripts/qt-static.sh says: a change of the source version, the options
+# or the compiler builds a new Qt; an unchanged key reuses the one there.
 # Usage: scripts/windows-qt.sh [--prepare]   (--prepare: only install what the build needs)
 set -euo pipefail
 cd "$(dirname "$0")/.."

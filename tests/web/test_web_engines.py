@@ -50,12 +50,10 @@ class EngineRun:
                                         lambda: pixel(self.browser.screenshot(), 760, 20)),
                    f"{self.browser.name}: the screen coloured {colour}", timeout=120)
 
-    def chosen(self, name):
-        return sum(pixel(self.browser.screenshot(), *INDICATORS[name])) < 3 * 128
-
     def choose(self, controls, name):
         self.browser.click(*controls[name])
-        wait_until(lambda: self.chosen(name), f"{name} chosen", timeout=10)
+        wait_until(lambda: sum(pixel(self.browser.screenshot(), *INDICATORS[name])) < 3 * 128,
+                   f"{name} chosen", timeout=10)
 
     def verdict(self, expected):
         wait_until(lambda: self.browser.evaluate(BOX_TEXT % '"Результат"') == expected,
