@@ -38,10 +38,19 @@ class EngineRun:
         cls.server = Server.for_class(cls, os.path.join(FOLDER, "site"))
 
     def setUp(self):
-        self.browser = self.engine()
-        self.addCleanup(self.browser.close)
-        self.browser.open(self.server.url("index.html"))
-        self.wait_for_screen(GREEN)
+        # On two busy cores WebKitGTK's MiniBrowser has ended its automation session while the
+        # page loaded ("Session terminated"): the browser gone, not the page. A new browser is
+        # started once then; anything else fails at once.
+        for attempt in range(2):
+            self.browser = self.engine()
+            self.addCleanup(self.browser.close)
+            try:
+                self.browser.open(self.server.url("index.html"))
+                self.wait_for_screen(GREEN)
+                break
+            except RuntimeError as error:
+                if attempt or "Session terminated" not in str(error):
+                    raise
         # The page's first click gives it the keyboard focus; a student's first click does too.
         self.browser.click(760, 20)
 
