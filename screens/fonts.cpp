@@ -4,7 +4,6 @@
 
 #include "fontconfiguration.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QResource>
 
@@ -108,7 +107,9 @@ void prepareFonts()
 {
     const bool again = !faces().registered.empty();
     faces() = {};
-    if (QDir(facesFolder).isEmpty())
+    // A folder of the resources is there only with files in it; asking for it, not listing it,
+    // spares the first frame of the web the directory machinery.
+    if (!QResource(facesFolder).isValid())
         faces().inUse = false; // a build without faces of its own: the system's, silently
     else
         useOwnFontConfiguration();
