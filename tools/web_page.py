@@ -17,6 +17,7 @@ import shutil
 import sys
 
 RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "web")
+ICONS = os.path.join(RESOURCES, "..", "icons")
 FILES = ("geometry-quiz.js", "geometry-quiz.wasm")
 
 
@@ -25,8 +26,16 @@ def read(path, mode="r"):
         return f.read()
 
 
+def icons():
+    """The tab's icon, inside the page: a browser asks a server for favicon.ico otherwise."""
+    return "\n".join(
+        f'<link rel="icon" type="image/png" sizes="{size}x{size}" href="data:image/png;base64,'
+        + base64.b64encode(read(os.path.join(ICONS, f"{size}.png"), "rb")).decode("ascii") + '">'
+        for size in (16, 32))
+
+
 def page(scripts, wasm_size, zip_name):
-    html = read(os.path.join(RESOURCES, "index.html"))
+    html = read(os.path.join(RESOURCES, "index.html")).replace("<!--quiz-icons-->", icons(), 1)
     html = html.replace("<body>", f'<body data-wasm-size="{wasm_size}" data-zip-name="{zip_name}">', 1)
     return html.replace("<!--quiz-scripts-->", scripts)
 

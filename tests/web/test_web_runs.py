@@ -174,6 +174,19 @@ class OverHttp(WebRuns, unittest.TestCase):
     def url(self):
         return self.server.url("index.html")
 
+    def test_the_page_asks_for_no_file_the_folder_lacks(self):
+        # Without an icon of its own a page has the browser ask the server for favicon.ico.
+        browser = Browser(self.language)
+        self.addCleanup(browser.close)
+        browser.send("Network.enable")
+        browser.open(self.url())
+        wait_until(lambda: screen_shown(browser, GREEN, lambda: pixel(browser.screenshot(), 760, 20)),
+                   "the first screen")
+        responses = [e["params"]["response"] for e in list(browser.events)
+                     if e.get("method") == "Network.responseReceived"]
+        self.assertIn(self.url(), [r["url"] for r in responses])
+        self.assertEqual([(r["url"], r["status"]) for r in responses if r["status"] >= 400], [])
+
     def test_the_progress_bar_counted_the_whole_download(self):
         seen = self.browser.evaluate("window.progressSeen")
         self.assertGreater(len([v for v in seen if 0 < v < 1]), 1, seen)  # counted as it came
