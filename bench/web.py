@@ -97,6 +97,11 @@ def main():
     ratio = (statistics.median(m["drawn"] for m in loads["quiz"])
              / statistics.median(m["drawn"] for m in loads["empty"]))
     print(f"  first frame, quiz / empty {ratio:.2f}")
+    # Each round's two loads run back to back, so their ratio shows less of the machine's drift.
+    paired = sorted(q["drawn"] / e["drawn"] for q, e in zip(loads["quiz"], loads["empty"]))
+    quartiles = statistics.quantiles(paired, n=4) if len(paired) > 1 else paired * 3
+    print(f"  round by round: median {statistics.median(paired):.2f},"
+          f" middle half {quartiles[0]:.2f} to {quartiles[2]:.2f}")
     loaded = ["index.html", "page.js", "qtloader.js", "geometry-quiz.js", "geometry-quiz.wasm"]
     sizes = {}
     for name in loaded:
