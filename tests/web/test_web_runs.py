@@ -180,7 +180,8 @@ class OverHttp(WebRuns, unittest.TestCase):
         self.addCleanup(browser.close)
         browser.send("Network.enable")
         browser.open(self.url())
-        wait_until(lambda: screen_shown(browser, GREEN, lambda: pixel(browser.screenshot(), 760, 20)),
+        wait_until(lambda: screen_shown(browser, GREEN,
+                                        lambda: pixel(browser.screenshot(), 760, 20)),
                    "the first screen")
         responses = [e["params"]["response"] for e in list(browser.events)
                      if e.get("method") == "Network.responseReceived"]
