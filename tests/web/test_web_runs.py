@@ -176,6 +176,7 @@ class OverHttp(WebRuns, unittest.TestCase):
 
     def test_the_page_asks_for_no_file_the_folder_lacks(self):
         # Without an icon of its own a page has the browser ask the server for favicon.ico.
+        # A new browser: setUp's has the answer to that request cached already.
         browser = Browser(self.language)
         self.addCleanup(browser.close)
         browser.send("Network.enable")
