@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "platform.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <QByteArray>
 #include <QFileInfo>
@@ -31,6 +31,11 @@ void startNoSessionBus()
 void prepare()
 {
     startNoSessionBus();
+}
+
+void setWindowIcon(QIcon (*makeIcon)())
+{
+    QApplication::setWindowIcon(makeIcon());
 }
 
 void endRun(int exitCode)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 
 namespace platform {
@@ -14,6 +15,28 @@ void prepare() { }
 screens::Screen::Placement screenPlacement()
 {
     return screens::Screen::Placement::WholeScreen;
+}
+
+void setWindowIcon(QIcon (*makeIcon)())
+{
+    // Two animation frames on: Qt draws the first screen in the first, so by the second it is
+    // on the page. The icon is then made in Qt's own event loop.
+    static QIcon (*pending)() = nullptr;
+    pending = makeIcon;
+    emscripten_request_animation_frame(
+            [](double, void *) -> EM_BOOL {
+                emscripten_request_animation_frame(
+                        [](double, void *) -> EM_BOOL {
+                            if (qApp)
+                                QMetaObject::invokeMethod(
+                                        qApp, [] { QApplication::setWindowIcon(pending()); },
+                                        Qt::QueuedConnection);
+                            return EM_FALSE;
+                        },
+                        nullptr);
+                return EM_FALSE;
+            },
+            nullptr);
 }
 
 void endRun(int exitCode)

@@ -2,11 +2,16 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "platform.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace platform {
 
 void prepare() { }
+
+void setWindowIcon(QIcon (*makeIcon)())
+{
+    QApplication::setWindowIcon(makeIcon());
+}
 
 void endRun(int exitCode)
 {

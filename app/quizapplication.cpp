@@ -40,10 +40,7 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, ar
     setApplicationName(u"geometry-quiz"_s);
     setApplicationVersion(QStringLiteral(QUIZ_VERSION_TEXT));
     setDesktopFileName(QStringLiteral(QUIZ_APP_ID));
-    // A screen that fills the page (the web) has no title bar to show an icon in, and making
-    // one for it would hold the first frame back.
-    if (platform::screenPlacement() == screens::Screen::Placement::OwnWindow)
-        setWindowIcon(applicationIcon());
+    platform::setWindowIcon(applicationIcon);
     // The interface is Russian whatever the regional settings: Qt's own texts too, such as
     // the context menu of a text box. They are built into the program where no Qt is
     // installed beside it (Windows).

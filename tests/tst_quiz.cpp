@@ -74,13 +74,11 @@ void TestQuiz::identityAndIcon()
 {
     QCOMPARE(QCoreApplication::applicationVersion(), "1.00");
     QCOMPARE(QGuiApplication::desktopFileName(), "org.example.geometryquiz");
-    // Each size built in is the drawing the icon theme installs, pixel for pixel; a screen that
-    // fills the page has none.
-    const QIcon icon = QApplication::windowIcon();
-    if (platform::screenPlacement() == screens::Screen::Placement::WholeScreen) {
-        QVERIFY(icon.isNull());
+    // Each size built in is the drawing the icon theme installs, pixel for pixel. On the web it
+    // comes once the first screen is drawn, for the boxes over it (tests/web/test_web_runs.py).
+    if (platform::screenPlacement() == screens::Screen::Placement::WholeScreen)
         return;
-    }
+    const QIcon icon = QApplication::windowIcon();
     for (int size : {16, 32, 48}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                  qPrintable(QString::number(size)));

@@ -40,6 +40,17 @@ PROGRAM_SHOWN = """(() => {
 })()"""
 
 
+# The format of the icon in each title bar on show: the program's own icon is a PNG, the logo
+# Qt puts there when a window has none an SVG.
+TITLE_BAR_ICONS = """(() => {
+    const root = document.getElementById("qt-shadow-container").shadowRoot;
+    return [...root.querySelectorAll(".qt-window .title-bar")]
+        .filter(bar => bar.closest(".qt-window").style.display === "block"
+                       && getComputedStyle(bar).display !== "none")
+        .map(bar => bar.querySelector("img").src.split(";")[0]);
+})()"""
+
+
 # Each value the page gives its progress bar, in order.
 PROGRESS_SEEN = """
 window.progressSeen = [];
@@ -159,6 +170,7 @@ class WebRuns:
         # The warning is a box over the screen: the screen's background shows around it.
         wait_until(lambda: pixel(b.screenshot(), 640, 440) != MAGENTA, "the warning")
         self.assertEqual(pixel(b.screenshot(), 760, 20), MAGENTA)
+        self.assertEqual(b.evaluate(TITLE_BAR_ICONS), ["data:image/png"])
         b.key("Enter", "Enter", 13)
         wait_until(lambda: pixel(b.screenshot(), 640, 440) == MAGENTA, "the warning to close")
         self.assert_empty(*FORM3["Text2"])  # no verdict beside an answer that is not a number
