@@ -146,6 +146,8 @@ class WebRuns:
         self.read_box(*FORM3["Text2"], "верно")
         b.click(*FORM3["Command3"])
         wait_until(lambda: "Тест окончен" in self.status(), "the page to say the test is over")
+        # A teacher who opens the browser's console finds nothing there to take for a fault.
+        self.assertEqual(b.console_text(), "")
 
     def test_wrong_answers_and_the_warning(self):
         b = self.browser
