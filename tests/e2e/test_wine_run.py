@@ -51,8 +51,11 @@ class WineRuns(StudentMoves, unittest.TestCase):
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def registry(self, key, name, value):
-        subprocess.run(["wine", "reg", "add", key, "/v", name, "/d", value, "/f"], env=self.env,
-                       check=True, capture_output=True)
+        done = subprocess.run(["wine", "reg", "add", key, "/v", name, "/d", value, "/f"],
+                              env=self.env, capture_output=True)
+        # What Wine said, should it ever refuse: its exit status alone tells nothing. Its
+        # console writes the Russian DOS code page.
+        self.assertEqual(done.returncode, 0, (done.stdout + done.stderr).decode("cp866"))
 
     def test_a_whole_run_with_right_answers(self):
         self.start()
