@@ -1,40 +1,69 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
-# Builds the Debian package for one release in that release's root (scripts/debian-root.sh),
-# from a copy of this tree, and leaves it in dist/ with the release in its version:
-# dist/geometry-quiz_<version>+debNN_amd64.deb, so that an administrator can tell the packages
-# apart and an upgrade from Debian 12 to 13 takes the newer release's.
-# Usage: scripts/debian-package.sh RELEASE NN   (for example: trixie 13)
+# Builds the Debian package for one release and architecture in a root of that release
+# (scripts/debian-root.sh), from a copy of this tree, and leaves it in dist/ with the release in
+# its version: dist/geometry-quiz_<version>+debNN_ARCH.deb, so that an administrator can tell the
+# packages apart and an upgrade from Debian 12 to 13 takes the newer release's.
+# Another architecture than the machine's (arm64, armhf) is cross-built in a root of its own,
+# with only the package's Build-Depends for it installed, and its unit tests run through
+# qemu-user (debian/rules).
+# Usage: scripts/debian-package.sh RELEASE NN [ARCH]   (for example: trixie 13, bookworm 12 arm64)
 # The caller's DEB_BUILD_OPTIONS (nocheck, say) are the build's too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 release=$1 number=$2
-root=$(scripts/debian-root.sh "$release")
-scripts/in-root.sh "$root" scripts/install-deps.sh test
+native=$(dpkg --print-architecture)
+arch=${3:-$native}
+if [[ "$arch" == "$native" ]]; then
+    root=$(scripts/debian-root.sh "$release")
+    scripts/in-root.sh "$root" scripts/install-deps.sh test
+else
+    root=$(scripts/debian-root.sh "$release" "cross-$arch")
+    # The host's lists must hold the architecture before anything is installed for it.
+    scripts/in-root.sh "$root" bash -c "dpkg --print-foreign-architectures | grep -qx $arch \
+        || { dpkg --add-architecture $arch && apt-get update -qq; }"
+    scripts/in-root.sh "$root" scripts/apt-install.sh "crossbuild-essential-$arch" lintian
+fi
 mkdir -p dist build-packages
 # What the repository holds, as the source archive packs it.
-python3 tools/source_archive.py . build-packages/source-$release.tar.gz geometry-quiz
-scripts/in-root.sh "$root" bash -s "$release" "$number" "${DEB_BUILD_OPTIONS:-}" <<'BUILD'
+python3 tools/source_archive.py . "build-packages/source-$release-$arch.tar.gz" geometry-quiz
+scripts/in-root.sh "$root" bash -s "$release" "$number" "$arch" "${DEB_BUILD_OPTIONS:-}" <<'BUILD'
 set -euo pipefail
-release=$1 number=$2 options=$3
+release=$1 number=$2 arch=$3 options=$4
 work=$(mktemp -d)
-tar -xzf "/src/build-packages/source-$release.tar.gz" -C "$work"
+tar -xzf "/src/build-packages/source-$release-$arch.tar.gz" -C "$work"
 cd "$work/geometry-quiz"
+cross=()
+if [[ "$arch" != "$(dpkg --print-architecture)" ]]; then
+    # Build profiles are not switched on by themselves: "cross" brings qemu for the tests.
+    cross=(-a "$arch" -Pcross)
+    profiles=cross
+    [[ " $options " == *" nocheck "* ]] && profiles+=,nocheck
+    apt-get build-dep -y -qq -a "$arch" -P "$profiles" ./ >"$work/build-dep.log" 2>&1 \
+        || { tail -50 "$work/build-dep.log"; exit 1; }
+fi
 version=$(dpkg-parsechangelog -SVersion)+deb$number
-# The same source, its newest entry's date, named for the release it is built on.
+# The same source, named for the release it is built on, in an entry a second newer than the
+# source's newest (lintian asks each entry to be newer than the one before), so that the date,
+# and with it the build, stays the same from one build to the next.
+date=$(LC_ALL=C date -u -R -d "@$(($(dpkg-parsechangelog -STimestamp) + 1))")
 {
     echo "geometry-quiz ($version) $release; urgency=medium"
     echo
     echo "  * Built for Debian $number."
     echo
-    echo " -- $(dpkg-parsechangelog -SMaintainer)  $(dpkg-parsechangelog -SDate)"
+    echo " -- $(dpkg-parsechangelog -SMaintainer)  $date"
     echo
     cat debian/changelog
 } >debian/changelog.new
 mv debian/changelog.new debian/changelog
-DEB_BUILD_OPTIONS="parallel=$(nproc) $options" dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1 \
-    || { tail -50 "$work/build.log"; exit 1; }
-cp "$work"/geometry-quiz_"$version"_*.deb /src/dist/
-echo "dist/$(basename "$work"/geometry-quiz_"$version"_*.deb)"
+DEB_BUILD_OPTIONS="parallel=$(nproc) $options" dpkg-buildpackage -us -uc -b "${cross[@]}" \
+    >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; exit 1; }
+# What the unit tests said, where they ran.
+sed -n '/tests passed\|tests failed/p' "$work/build.log"
+deb=$(echo "$work"/geometry-quiz_"$version"_"$arch".deb)
+lintian --fail-on error,warning "$deb"
+cp "$deb" /src/dist/
+echo "dist/$(basename "$deb")"
 BUILD
