@@ -41,9 +41,14 @@ scripts/debian13-tests.sh
 start_in_background web-qt scripts/in-root.sh "$(scripts/debian-root.sh trixie)" scripts/web-qt.sh
 
 # The packages for Debian 12 and 13 in dist/, each installed with apt into a plain root of its
-# own release, started once and purged. Their unit tests have just run on both releases.
-DEB_BUILD_OPTIONS=nocheck ./build-packages.sh
+# own release, started once and purged. Their unit tests have just run on both releases; the
+# arm64 and armhf packages' run at their build, through qemu-user. Then the ARM packages go
+# through the student runs, a screen reader and Wayland as a Raspberry Pi runs them.
+DEB_BUILD_OPTIONS=nocheck ./build-packages.sh amd64
+./build-packages.sh arm64 armhf
 python3 -m tests.packaging.test_release_packages dist "$(dpkg-parsechangelog -SVersion)"
+# Debian's own Python, whose PIL compares the screens.
+/usr/bin/python3 -m tests.packaging.test_arm_packages dist "$(dpkg-parsechangelog -SVersion)"
 
 # The portable Linux program, built in a Debian 11 root: what it needs of a system, whole runs
 # and a screen reader in Debian 11 and 13 roots with no Qt, and the packaged program's screens.
