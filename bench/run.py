@@ -4,7 +4,7 @@
 Qt Widgets window built the same way. Prints figures; asserts nothing.
 
 Usage: python3 -m bench.run [--build BUILD] [--rounds N] [--memcheck] [--desktop GNOME]
-       [--portable build-linux/geometry-quiz]
+       [--portable build-linux/geometry-quiz] [--emulated ROOT]
 The second baseline, bench/handwritten.cpp, is the question 1 screen written plainly in Qt;
 bench/emptymove.cpp, a button that moves from one empty window to a new one, is the floor of a
 move. A move is timed from the release of the button, held as a student holds it.
@@ -13,6 +13,9 @@ the gtk3 platform theme if Debian's qt6-gtk-platformtheme is installed.
 Run it inside a private D-Bus session (dbus-run-session -- python3 -m bench.run) so that Qt starts no
 bus of its own. The first frame of a window is the first X Damage event on that window, seen
 from outside the program: the moment its first picture reaches the X server.
+--emulated ROOT measures the arm64 or armhf package's program installed in ROOT
+(scripts/arm-root.sh) through qemu-user beside the amd64 one: the ratio shows the emulator on
+this machine, not a Raspberry Pi.
 """
 
 import argparse
@@ -136,6 +139,23 @@ def start_once(server, command, title, moves=()):
         watcher.close()
 
 
+# What qemu-user and Debian's multiarch folder each ARM architecture has, by ELF machine number.
+EMULATORS = {183: ("arm64", "qemu-aarch64-static", "aarch64-linux-gnu"),
+             40: ("armhf", "qemu-arm-static", "arm-linux-gnueabihf")}
+
+
+def emulated(root):
+    """The name and command of the ARM program installed in `root`, started through qemu-user
+    with `root` as its library prefix. qemu finds the files Qt opens there, but not those it
+    only looks for, such as its plugins' folder, which is therefore named."""
+    program = os.path.join(root, "usr", "bin", "geometry-quiz")
+    with open(program, "rb") as f:
+        machine = int.from_bytes(f.read(20)[18:20], "little")
+    arch, emulator, triplet = EMULATORS[machine]
+    plugins = os.path.join(root, "usr", "lib", triplet, "qt6", "plugins")
+    return f"{arch} (qemu)", ["env", f"QT_PLUGIN_PATH={plugins}", emulator, "-L", root, program]
+
+
 def callgrind_total(path):
     """The instruction count of a callgrind output file."""
     with open(path) as f:
@@ -241,6 +261,8 @@ def main():
     parser.add_argument("--desktop", help="XDG_CURRENT_DESKTOP for every program started")
     parser.add_argument("--portable", help="the portable program (build-linux/geometry-quiz), "
                         "measured beside the packaged one")
+    parser.add_argument("--emulated", metavar="ROOT", help="a root with an ARM package "
+                        "installed (scripts/arm-root.sh), measured through qemu-user")
     args = parser.parse_args()
     programs = {
         "quiz": ([os.path.join(args.build, "geometry-quiz")], "вопрос 1"),
@@ -249,6 +271,9 @@ def main():
     }
     if args.portable:
         programs["portable"] = ([args.portable], "вопрос 1")
+    if args.emulated:
+        name, command = emulated(args.emulated)
+        programs[name] = (command, "вопрос 1")
     quiz_moves = (("move 1→2", NEXT_ON_QUESTION1, "вопрос2"),
                   ("move 2→3", NEXT_ON_QUESTION2, "вопрос 3"))
     # What Qt and the X server alone take for a move: bench/emptymove.cpp.
@@ -280,13 +305,18 @@ def main():
             print(f"  {figure:9} quiz / empty {medians['quiz'] / medians['empty']:.2f}, "
                   f"quiz / by hand {medians['quiz'] / medians['by hand']:.2f}"
                   + (f", portable / quiz {medians['portable'] / medians['quiz']:.2f}"
-                     if "portable" in medians else ""))
+                     if "portable" in medians else "")
+                  + "".join(f", {name} / quiz {medians[name] / medians['quiz']:.2f} (the "
+                            "emulator on this machine, not a Pi)"
+                            for name in medians if name.endswith("(qemu)")))
         for figure in ("move 1→2", "move 2→3", "peak RSS, whole run"):
             print(f"  {figure:9} quiz     {summary([r[figure] for r in runs['quiz']])}")
         print(f"  move      empty    {summary([r['move'] for r in floor_runs])}"
               "  (an empty window to a new empty one)")
 
-        counts = {name: instructions_to_first_frame(server, *programs[name]) for name in programs}
+        # Under valgrind, qemu's own instructions would be counted: the native programs only.
+        counts = {name: instructions_to_first_frame(server, *programs[name]) for name in programs
+                  if not name.endswith("(qemu)")}
         print("Instructions from exec to the first frame (callgrind): "
               + ", ".join(f"{name} {count:,}" for name, count in counts.items())
               + f"; quiz / empty {counts['quiz'] / counts['empty']:.2f}, "
