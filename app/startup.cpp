@@ -6,6 +6,7 @@
 #include "quizapplication.h"
 #include "screens/fonts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -27,9 +28,27 @@ struct HeldMessage
 QtMessageHandler qtHandler = nullptr;
 std::vector<HeldMessage> held;
 
-// Where there is no display to show windows on, Qt ends the process with an abort and tells the
-// user to reinstall the program. The student's teacher reads what is wrong instead, and the
-// run ends with an exit code rather than a crash.
+bool heldMessageSays(const char *words)
+{
+    return std::any_of(held.cbegin(), held.cend(), [words](const HeldMessage &message) {
+        return message.text.contains(QLatin1StringView(words));
+    });
+}
+
+void replayHeldMessages()
+{
+    for (const HeldMessage &message : held)
+        qtHandler(message.type,
+                  QMessageLogContext(message.file, message.line, message.function,
+                                     message.category),
+                  message.text);
+    held.clear();
+}
+
+// Where no window can be shown, Qt ends the process with an abort and tells the user to
+// reinstall the program. The teacher reads what is wrong instead, and the run ends with an exit
+// code rather than a crash. Where a display is named, or a plugin or library is missing, Qt's
+// own words follow the program's, since they name what to mend.
 void holdOrReportNoDisplay(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
 {
@@ -38,9 +57,26 @@ void holdOrReportNoDisplay(QtMsgType type, const QMessageLogContext &context,
                         message});
         return;
     }
-    std::fputs("geometry-quiz: не удалось открыть окно — нужен графический сеанс (не заданы "
-               "DISPLAY и WAYLAND_DISPLAY или экран недоступен).\n",
-               stderr);
+    const QByteArray display = qgetenv("DISPLAY");
+    const bool noSession = display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !heldMessageSays("Could not find the Qt platform plugin");
+    if (noSession) {
+        std::fputs("geometry-quiz: не удалось открыть окно — нужен графический сеанс (не заданы "
+                   "DISPLAY и WAYLAND_DISPLAY или экран недоступен).\n",
+                   stderr);
+    } else {
+        if (!display.isEmpty() && heldMessageSays("could not connect to display"))
+            std::fprintf(stderr,
+                         "geometry-quiz: не удалось открыть окно: экран «%s» недоступен (он не "
+                         "запущен или не пускает программу). Сообщение Qt:\n",
+                         display.constData());
+        else
+            std::fputs("geometry-quiz: не удалось открыть окно: Qt не смог загрузить модуль "
+                       "платформы или нужную ему библиотеку. Сообщение Qt:\n",
+                       stderr);
+        replayHeldMessages();
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
     std::fflush(stderr);
     std::_Exit(QuizApplication::noDisplayExitCode);
 }
@@ -48,12 +84,7 @@ void holdOrReportNoDisplay(QtMsgType type, const QMessageLogContext &context,
 void passHeldMessagesOn()
 {
     qInstallMessageHandler(qtHandler);
-    for (const HeldMessage &message : held)
-        qtHandler(message.type,
-                  QMessageLogContext(message.file, message.line, message.function,
-                                     message.category),
-                  message.text);
-    held.clear();
+    replayHeldMessages();
 }
 
 } // namespace

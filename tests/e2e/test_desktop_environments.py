@@ -174,18 +174,42 @@ class NoSessionBus(unittest.TestCase):
 class NoDisplay(unittest.TestCase):
     """Started where no window can be shown (over SSH, from a service), the program says so."""
 
-    def test_says_it_needs_a_graphical_session(self):
+    def start(self, **variables):
         env = {name: value for name, value in os.environ.items()
                if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="quiz-xdg-")
         self.addCleanup(shutil.rmtree, env["XDG_RUNTIME_DIR"], True)
-        done = subprocess.run([EXECUTABLE], env=env, capture_output=True, text=True, timeout=30)
+        return subprocess.run([EXECUTABLE], env=dict(env, **variables), capture_output=True,
+                              text=True, timeout=30)
+
+    def test_says_it_needs_a_graphical_session(self):
+        done = self.start()
         # A plain exit code, not a signal (an abort would be -6, or 134 from a shell).
         self.assertEqual(done.returncode, 2, done.stderr)
         # The program's own sentence is the first and only thing said: no lines of Qt's before it.
         self.assertEqual(done.stderr.splitlines(), [
             "geometry-quiz: не удалось открыть окно — нужен графический сеанс (не заданы DISPLAY "
             "и WAYLAND_DISPLAY или экран недоступен)."])
+
+    def test_other_failures_say_what_failed_then_give_qts_words(self):
+        """A missing plugin, or a display that is named but cannot be reached, is not a missing
+        session: the administrator reads which, and then Qt's own reason."""
+        cases = [
+            ({"QT_QPA_PLATFORM": "nosuchplugin"},
+             "не удалось открыть окно: Qt не смог загрузить модуль платформы",
+             'Could not find the Qt platform plugin "nosuchplugin"'),
+            ({"DISPLAY": ":9999"}, "не удалось открыть окно: экран «:9999» недоступен",
+             "could not connect to display"),
+        ]
+        for variables, ours, qts in cases:
+            with self.subTest(**variables):
+                done = self.start(**variables)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                lines = done.stderr.splitlines()
+                self.assertIn(ours, lines[0])
+                self.assertTrue(lines[0].endswith("Сообщение Qt:"), lines[0])
+                self.assertTrue(any(qts in line for line in lines[1:]), done.stderr)
+                self.assertNotIn("нужен графический сеанс", done.stderr)
 
 
 if __name__ == "__main__":
