@@ -301,7 +301,7 @@ def main():
         for figure in ("start", "peak RSS"):
             medians = {name: statistics.median(r[figure] for r in runs[name]) for name in runs}
             for name in runs:
-                print(f"  {figure:9} {name:8} {summary([r[figure] for r in runs[name]])}")
+                print(f"  {figure:9} {name:12} {summary([r[figure] for r in runs[name]])}")
             print(f"  {figure:9} quiz / empty {medians['quiz'] / medians['empty']:.2f}, "
                   f"quiz / by hand {medians['quiz'] / medians['by hand']:.2f}"
                   + (f", portable / quiz {medians['portable'] / medians['quiz']:.2f}"
