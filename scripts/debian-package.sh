@@ -19,7 +19,8 @@ if [[ "$arch" == "$native" ]]; then
     root=$(scripts/debian-root.sh "$release")
     scripts/in-root.sh "$root" scripts/install-deps.sh test
 else
-    root=$(scripts/debian-root.sh "$release" "cross-$arch")
+    # One root for every foreign architecture of a release: their -dev packages are Multi-Arch.
+    root=$(scripts/debian-root.sh "$release" cross)
     # The host's lists must hold the architecture before anything is installed for it.
     scripts/in-root.sh "$root" bash -c "dpkg --print-foreign-architectures | grep -qx $arch \
         || { dpkg --add-architecture $arch && apt-get update -qq; }"
