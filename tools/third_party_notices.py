@@ -8,9 +8,13 @@ Usage: third_party_notices.py LINK_MAP QT_NOTES_DIR PROGRAM   (PROGRAM: how the 
 
 What was linked is read from the linker's map, not assumed: each object taken from Qt's
 archives is traced to the third-party folder its source lies in or includes, using Qt's own
-attribution files (qt_attribution.json) for the name, copyright and licence text. The runtime
+attribution files (qt_attribution.json) for the name, copyright and licence text: a bundled
+library by the archive it was taken from, a source compiled into a Qt module by the one
+third-party folder that holds a file of its name (a name that two folders hold stops the
+notice, rather than credit the wrong one). The runtime
 libraries linked in statically (MinGW-w64's and GCC's, Emscripten's, or GCC's on Linux) follow
-with their Debian copyright files.
+with their Debian copyright files; the system's shared libraries it loads are named apart,
+as code it does not carry.
 """
 
 import json
@@ -21,7 +25,7 @@ import sys
 # Qt's bundled libraries, archived apart, and the folders they are built from.
 BUNDLED = {"Freetype": "freetype", "Harfbuzz": "harfbuzz-ng", "Libpng": "libpng",
            "Libjpeg": "libjpeg", "Pcre2": "pcre2", "ZLIB": "zlib"}
-QT_ARCHIVE = re.compile(r"lib(?:Qt6\w+|q\w+)\.a\(([^()]+)\.o(?:bj)?\)")
+QT_ARCHIVE = re.compile(r"lib(?!Qt6Bundled)(?:Qt6\w+|q\w+)\.a\(([^()]+)\.o(?:bj)?\)")
 BUNDLED_ARCHIVE = re.compile(r"libQt6Bundled(\w+)\.a\(")
 # The MinGW-w64 runtime archives and the Debian packages whose copyright files cover them.
 RUNTIME = {"libpthread.a": "mingw-w64-x86-64-dev", "libmingwex.a": "mingw-w64-x86-64-dev",
@@ -31,6 +35,8 @@ RUNTIME = {"libpthread.a": "mingw-w64-x86-64-dev", "libmingwex.a": "mingw-w64-x8
 
 # GCC's own runtime on Linux, from the compiler's folder: covered by that GCC's base package.
 LINUX_GCC_ARCHIVE = re.compile(r"/usr/lib/gcc/[^/]+-linux-gnu/(\d+)/(lib(?:stdc\+\+|gcc|gcc_eh)\.a)\(")
+# A shared library the linker loaded: the system's, not carried in the program.
+SHARED_LIBRARY = re.compile(r"^LOAD \S*/(lib[^/\s]+|ld-linux[^/\s]*)\.so(?:\.[\d.]+)?$", re.M)
 
 
 def linked(map_path):
@@ -47,16 +53,22 @@ def linked(map_path):
     # Emscripten's C and C++ runtime, from its own system libraries.
     if "/emscripten/cache/sysroot/" in text:
         runtime["emscripten"] = "emscripten"
-    return sources, bundled, runtime
+    shared = {m.group(1) for m in SHARED_LIBRARY.finditer(text)}
+    return sources, bundled, runtime, shared
 
 
 def folders_of(sources, bundled, notes):
     """The third-party folders that the linked objects come from."""
-    owner = {}  # source file name -> its third-party folder
+    owners = {}  # source file name -> the third-party folders that hold one of that name
     with open(os.path.join(notes, "third-party-sources.txt"), encoding="utf-8") as f:
         for line in f:
             folder, name = line.split()
-            owner.setdefault(name, folder)
+            owners.setdefault(name, set()).add(folder)
+    ambiguous = sorted(s for s in sources if len(owners.get(s, ())) > 1)
+    if ambiguous:
+        sys.exit(f"third_party_notices.py: linked sources held by more than one third-party "
+                 f"folder, which the name alone cannot tell apart: {ambiguous}")
+    owner = {name: next(iter(folders)) for name, folders in owners.items() if len(folders) == 1}
     includes = {}  # Qt source -> folders or third-party files it includes
     with open(os.path.join(notes, "third-party-includes.txt"), encoding="utf-8") as f:
         for line in f:
@@ -111,7 +123,7 @@ def main():
             print("\n".join(licence_files(entry)))
         return
     map_path, notes, program = sys.argv[1:4]
-    sources, bundled, runtime = linked(map_path)
+    sources, bundled, runtime, shared = linked(map_path)
     title = f"Third-party code in {program}"
     out = [title, "=" * len(title), "",
            f"{program} is linked statically with the following code, besides Qt itself",
@@ -128,6 +140,11 @@ def main():
             f"Runtime libraries ({archives})"
         out += ["-" * 78, f"{what}, from Debian's {package}", "",
                 text, ""]
+    if shared:
+        out += ["-" * 78, "Libraries of the system, not carried in the program", "",
+                f"{program} loads these shared libraries of the system it runs on, each under",
+                "its own licence, as that system ships them:", "",
+                ", ".join(sorted(shared)), ""]
     sys.stdout.write("\r\n".join("\n".join(out).split("\n")) + "\r\n")
 
 

@@ -62,8 +62,15 @@ class PortableProgram(unittest.TestCase):
             self.assertIn(needed, readme)
         with open(os.path.join(self.folder, "LICENSE.third-party.txt"), encoding="utf-8") as f:
             third_party = f.read()
-        for part in ("Third-party code in geometry-quiz", "Freetype", "HarfBuzz", "libstdc++.a"):
-            self.assertIn(part, third_party)
+        carried, _, system = third_party.partition(
+            "Libraries of the system, not carried in the program")
+        for part in ("Third-party code in geometry-quiz", "HarfBuzz", "libstdc++.a"):
+            self.assertIn(part, carried)
+        # FreeType is the system's (NEEDED libfreetype.so.6), though zlib's sources share names
+        # with files in Qt's copy of it.
+        self.assertNotIn("Freetype", carried)
+        for library in ("libfreetype", "libfontconfig", "libxcb"):
+            self.assertIn(library, system)
 
     def test_needs_only_what_every_desktop_has(self):
         dynamic = subprocess.run(["objdump", "-T", self.program], check=True,
