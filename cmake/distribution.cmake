@@ -11,6 +11,8 @@ set(qt_notes ${QT6_INSTALL_PREFIX}/share/geometry-quiz)
 file(STRINGS ${qt_notes}/qt-build.txt qt_build)
 list(GET qt_build 0 QUIZ_QT_SOURCE)
 list(GET qt_build 1 QUIZ_QT_OPTIONS)
+file(STRINGS ${qt_notes}/debian-patches.txt QUIZ_QT_PATCHES)
+list(JOIN QUIZ_QT_PATCHES "\n  " QUIZ_QT_PATCHES)
 
 if(WIN32)
     set(platform windows)

@@ -5,6 +5,7 @@
 # Usage: scripts/qt-notes.sh PREFIX QT_VERSION CONFIGURE_OPTION...
 # QT_SOURCE_TREE: Qt's source, already unpacked (as the Qt build has it); else it is fetched.
 set -euo pipefail
+source "$(dirname "$0")/qt-source.sh"
 prefix=$1 qt_version=$2
 shift 2
 configure_options=("$@")
@@ -18,8 +19,7 @@ scratch=$(mktemp -d)
 if [[ -n "${QT_SOURCE_TREE:-}" ]]; then
     ln -s "$QT_SOURCE_TREE" "$scratch/source"
 else
-    (cd "$scratch" && apt-get source -qq --download-only qt6-base="$qt_version" >&2 \
-        && dpkg-source -x --skip-patches qt6-base_*.dsc source >&2)
+    (cd "$scratch" && unpack_qt_source "$qt_version" source)
 fi
 rm -rf "$notes"
 mkdir -p "$notes/attributions"
@@ -51,6 +51,8 @@ mkdir -p "$notes/attributions"
     echo "qt6-base $qt_version"
     printf '%s\n' "${configure_options[@]}" | paste -sd ' '
 } >"$notes/qt-build.txt"
+# Debian's patches applied to it, for a comparison with Debian's security tracker.
+cp "$scratch/source/.debian-patches" "$notes/debian-patches.txt"
 rm -rf "$scratch"
 touch "$notes/.complete"
 

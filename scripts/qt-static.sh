@@ -13,15 +13,18 @@
 #   compiler           the compiler's version line
 #   change_source      a function, given the unpacked source folder
 #   qt_version         optional: the qt6-base source version, else the installed Qt's
-# The key is the source version, both sets of options, the source change and the compiler: a
-# change of any of them builds a new Qt; an unchanged key reuses the one there.
+# The key is the source version, its Debian patch series, both sets of options, the source
+# change and the compiler: a change of any of them builds a new Qt; an unchanged key reuses the
+# one there.
 
 source "$(dirname "${BASH_SOURCE[0]}")/qt-unused.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/qt-source.sh"
 
 build_static_qt() {
     local key prefix work
     qt_version=${qt_version:-$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)}
-    key=$( (echo "$qt_version"; printf '%s\n' "${configure_options[@]}" "${cmake_options[@]}"
+    key=$( (echo "$qt_version"; debian_series_id "$qt_version"
+            printf '%s\n' "${configure_options[@]}" "${cmake_options[@]}"
             echo "$source_change"; echo "$compiler") | sha256sum | cut -c1-12)
     prefix="$cache/qt-$qt_version-$qt_kind-$key"
     if [[ ! -e "$prefix/.complete" ]]; then
@@ -30,8 +33,7 @@ build_static_qt() {
         # shellcheck disable=SC2064 # the folder of this build, fixed now
         trap "rm -rf '$work'" EXIT
         echo "Building Qt $qt_version for $qt_kind in $work (once; cached in $prefix)" >&2
-        (cd "$work" && apt-get source -qq --download-only qt6-base="$qt_version" \
-            && dpkg-source -x --skip-patches qt6-base_*.dsc source) >&2
+        (cd "$work" && unpack_qt_source "$qt_version" source)
         leave_out_unused_sources "$work/source"
         change_source "$work/source"
         mkdir -p "$work/build"

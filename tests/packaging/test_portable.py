@@ -71,6 +71,9 @@ class PortableProgram(unittest.TestCase):
         self.assertNotIn("Freetype", carried)
         for library in ("libfreetype", "libfontconfig", "libxcb"):
             self.assertIn(library, system)
+        with open(os.path.join(self.folder, "LICENSE.Qt.txt"), encoding="utf-8") as f:
+            # Built with Debian's patches, whose security fixes include one to Qt Gui's text.
+            self.assertIn("\n  cve-2023-32763.diff\n", f.read())
 
     def test_needs_only_what_every_desktop_has(self):
         dynamic = subprocess.run(["objdump", "-T", self.program], check=True,

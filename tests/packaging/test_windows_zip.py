@@ -53,6 +53,8 @@ class WindowsZip(unittest.TestCase):
         qt = self.read("LICENSE.Qt.txt").decode("utf-8")
         self.assertIn("GNU LESSER GENERAL PUBLIC LICENSE", qt)
         self.assertIn("-static", qt)  # the options Qt was configured with
+        # Built with Debian's patches, whose security fixes include one to Qt Gui's text layout.
+        self.assertIn("\r\n  cve-2023-32763.diff\r\n", qt)
 
     def test_notice_names_the_program(self):
         third_party = self.read("LICENSE.third-party.txt").decode("utf-8")

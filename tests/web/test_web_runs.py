@@ -274,6 +274,11 @@ class WebZip(unittest.TestCase):
         with open(os.path.join(FOLDER, "LICENSE.third-party.txt"), encoding="utf-8") as f:
             self.assertEqual(f.readline().rstrip(), "Third-party code in geometry-quiz.wasm")
 
+    def test_qt_was_built_with_debians_patches(self):
+        with open(os.path.join(FOLDER, "LICENSE.Qt.txt"), encoding="utf-8") as f:
+            qt = f.read().replace("\r\n", "\n")
+        self.assertIn("\n  upstream_cve-2025-5992_input_range_qcolortransformation.diff\n", qt)
+
 
 if __name__ == "__main__":
     FOLDER = sys.argv.pop(1)
