@@ -9,10 +9,8 @@
 #include "quizapplication.h"
 
 // Closing the visible screen ends the run, as «выход» does.
-Quiz::Quiz()
-    : m_endWhenClosed(connect(qApp, &QGuiApplication::lastWindowClosed, this, &Quiz::end))
-{
-}
+Quiz::Quiz() : m_endWhenClosed(connect(qApp, &QGuiApplication::lastWindowClosed, this, &Quiz::end))
+{ }
 
 template<typename Form>
 bool Quiz::fill(std::unique_ptr<Form> &slot)

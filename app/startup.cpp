@@ -38,10 +38,10 @@ bool heldMessageSays(const char *words)
 void replayHeldMessages()
 {
     for (const HeldMessage &message : held)
-        qtHandler(message.type,
-                  QMessageLogContext(message.file, message.line, message.function,
-                                     message.category),
-                  message.text);
+        qtHandler(
+                message.type,
+                QMessageLogContext(message.file, message.line, message.function, message.category),
+                message.text);
     held.clear();
 }
 
@@ -53,13 +53,13 @@ void holdOrReportNoDisplay(QtMsgType type, const QMessageLogContext &context,
                            const QString &message)
 {
     if (type != QtFatalMsg) {
-        held.push_back({type, context.file, context.line, context.function, context.category,
-                        message});
+        held.push_back(
+                {type, context.file, context.line, context.function, context.category, message});
         return;
     }
     const QByteArray display = qgetenv("DISPLAY");
     const bool noSession = display.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !heldMessageSays("Could not find the Qt platform plugin");
+            && !heldMessageSays("Could not find the Qt platform plugin");
     if (noSession) {
         std::fputs("geometry-quiz: не удалось открыть окно — нужен графический сеанс (не заданы "
                    "DISPLAY и WAYLAND_DISPLAY или экран недоступен).\n",

@@ -93,12 +93,9 @@ Form1::Form1(BuiltWindow built, BuildKey)
     : Screen(std::move(built.window)), m_option208(built.control(option208)),
       m_verdict(built.control(verdictBox)), m_answer(built.control(answerBox))
 {
-    connect(built.control(resultButton), &QPushButton::clicked, this,
-            &Form1::showVerdict);
-    connect(built.control(answerButton), &QPushButton::clicked, this,
-            &Form1::revealAnswer);
-    connect(built.control(nextButton), &QPushButton::clicked, this,
-            &Form1::nextQuestion);
+    connect(built.control(resultButton), &QPushButton::clicked, this, &Form1::showVerdict);
+    connect(built.control(answerButton), &QPushButton::clicked, this, &Form1::revealAnswer);
+    connect(built.control(nextButton), &QPushButton::clicked, this, &Form1::nextQuestion);
 }
 
 void Form1::showVerdict()

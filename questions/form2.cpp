@@ -94,10 +94,8 @@ Form2::Form2(BuiltWindow built, BuildKey)
 {
     for (std::size_t i = 0; i < statements.size(); ++i)
         m_statements[i] = built.control(statements[i]);
-    connect(built.control(resultButton), &QPushButton::clicked, this,
-            &Form2::showVerdict);
-    connect(built.control(nextButton), &QPushButton::clicked, this,
-            &Form2::nextQuestion);
+    connect(built.control(resultButton), &QPushButton::clicked, this, &Form2::showVerdict);
+    connect(built.control(nextButton), &QPushButton::clicked, this, &Form2::nextQuestion);
 }
 
 void Form2::showVerdict()

@@ -73,10 +73,8 @@ Form3::Form3(BuiltWindow built, BuildKey)
     : Screen(std::move(built.window)), m_answer(built.control(answerBox)),
       m_verdict(built.control(verdictBox))
 {
-    connect(built.control(resultButton), &QPushButton::clicked, this,
-            &Form3::showVerdict);
-    connect(built.control(exitButton), &QPushButton::clicked, this,
-            &Form3::exitRequested);
+    connect(built.control(resultButton), &QPushButton::clicked, this, &Form3::showVerdict);
+    connect(built.control(exitButton), &QPushButton::clicked, this, &Form3::exitRequested);
 }
 
 void Form3::showVerdict()

@@ -207,8 +207,7 @@ BuiltWindow buildWindow(const ScreenDescription &screen)
     for (const ControlRecord &record : screen.controls) {
         QWidget *control = createControl(record, client);
         if (!control) {
-            built.failure = u"Не удалось загрузить рисунок в окне «%1»."_s.arg(
-                    screen.window.title);
+            built.failure = u"Не удалось загрузить рисунок в окне «%1»."_s.arg(screen.window.title);
             built.controls.clear();
             return built;
         }

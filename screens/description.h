@@ -188,8 +188,7 @@ inline std::size_t noSuchControl()
 // Where the control \a name of \a Kind stands among \a controls, worked out while building, so
 // that a screen can never ask for a control its table does not have, or has of another kind.
 template<ControlKind Kind>
-consteval ControlIndex<Kind> indexOf(std::span<const ControlRecord> controls,
-                                     std::string_view name)
+consteval ControlIndex<Kind> indexOf(std::span<const ControlRecord> controls, std::string_view name)
 {
     std::size_t found = controls.size();
     for (std::size_t i = 0; i < controls.size() && found == controls.size(); ++i)

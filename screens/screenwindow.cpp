@@ -96,8 +96,9 @@ void ScreenWindow::fitInto(QSize room)
         wanted.setWidth(qMax(wanted.width(),
                              whole.width() + m_scroll->verticalScrollBar()->sizeHint().width()));
     if (whole.width() > room.width())
-        wanted.setHeight(qMax(wanted.height(),
-                              whole.height() + m_scroll->horizontalScrollBar()->sizeHint().height()));
+        wanted.setHeight(
+                qMax(wanted.height(),
+                     whole.height() + m_scroll->horizontalScrollBar()->sizeHint().height()));
     if (!isFullScreen())
         resize(wanted.boundedTo(room));
 }

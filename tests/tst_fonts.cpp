@@ -136,8 +136,9 @@ void TestFonts::aFaceThatDoesNotRegisterHandsOverToTheSystem()
 {
     const QList<QImage> own = renderScreens();
     QVERIFY(screens::usingOwnFaces() || userChoseAConfiguration());
-    QTest::ignoreMessage(QtWarningMsg, "geometry-quiz: не удалось подключить шрифт Broken; текст "
-                                       "выводится системными шрифтами.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "geometry-quiz: не удалось подключить шрифт Broken; текст "
+                         "выводится системными шрифтами.");
     QVERIFY(!screens::registerFace(u"Broken"_s, QByteArray("not a font")));
     QVERIFY(!screens::usingOwnFaces());
     QVERIFY2(QFontDatabase::families().size() > 2, "the system's fonts are not listed");
@@ -169,9 +170,10 @@ void TestFonts::aMissingFaceHandsOverToTheSystem()
     QVERIFY(screens::usingOwnFaces());
     // Gone after the start, before a screen first asks for a face.
     Q_CLEANUP_RESOURCE(faces);
-    QTest::ignoreMessage(QtWarningMsg, "geometry-quiz: в программе нет шрифта "
-                                       "LiberationSerif-Regular; текст выводится системными "
-                                       "шрифтами.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "geometry-quiz: в программе нет шрифта "
+                         "LiberationSerif-Regular; текст выводится системными "
+                         "шрифтами.");
     const QFont serif = screens::fontFor({.face = screens::Face::TimesNewRoman, .points = 18});
     Q_INIT_RESOURCE(faces);
     QVERIFY(!screens::usingOwnFaces());

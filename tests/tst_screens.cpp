@@ -178,7 +178,9 @@ void TestScreens::windowSizeHoldsControlsReach()
     if (QGuiApplication::platformName() != u"wasm") {
         const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
         QVERIFY2(window->height() + titleBar < available.height(),
-                 qPrintable(u"%1 + %2 of %3"_s.arg(window->height()).arg(titleBar).arg(available.height())));
+                 qPrintable(u"%1 + %2 of %3"_s.arg(window->height())
+                                    .arg(titleBar)
+                                    .arg(available.height())));
     }
 
     QWidget *area = built->clientArea();
