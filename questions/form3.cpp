@@ -98,7 +98,8 @@ void Form3::warnNotANumber()
     warning->addButton(u"ОК"_s, QMessageBox::AcceptRole);
     // No-break spaces keep each example with the words before it, whatever the dialog's face.
     warning->setInformativeText(
-            u"Введите число цифрами, например\u00a012 или\u00a0%1."_s.arg(QLocale().toString(3.5)));
+            u"Введите число цифрами, без единиц измерения, например\u00a012 или\u00a0%1."_s.arg(
+                    QLocale().toString(3.5)));
     warning->setAttribute(Qt::WA_DeleteOnClose);
     warning->setWindowModality(Qt::WindowModal);
     QLineEdit *answer = m_answer;

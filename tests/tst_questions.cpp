@@ -317,7 +317,7 @@ void TestQuestions::question3NotANumberKeepsTheRun()
     QCOMPARE(warning->text(), "Ответ должен быть числом.");
     // The examples stay with the words before them, wherever the dialog breaks its lines.
     QCOMPARE(warning->informativeText(),
-             u"Введите число цифрами, например\u00a012 или\u00a03,5."_s);
+             u"Введите число цифрами, без единиц измерения, например\u00a012 или\u00a03,5."_s);
     QCOMPARE(warning->parentWidget(), form->window());
     QCOMPARE(warning->buttons().size(), 1);
     QCOMPARE(warning->buttons().first()->text(), "ОК");
