@@ -37,6 +37,19 @@ TOOLS = ["xvfb", "xauth", "xdotool", "xclip", "openbox", "x11-utils", "x11-xserv
          "python3", "python3-xlib", "dbus", "dbus-daemon", "at-spi2-core", "python3-pyatspi"]
 
 
+def readme_commands(readme, heading):
+    """The commands indented under the paragraph of the README that starts with `heading`."""
+    lines = readme.splitlines()
+    start = next(i for i, line in enumerate(lines) if line.startswith(heading))
+    commands = []
+    for line in lines[start + 1:]:
+        if line.startswith("  "):
+            commands.append(line.strip())
+        elif commands:
+            break
+    return commands
+
+
 def unpacked(test):
     folder = tempfile.mkdtemp(prefix="quiz-portable-")
     test.addCleanup(shutil.rmtree, folder, True)
@@ -60,6 +73,10 @@ class PortableProgram(unittest.TestCase):
             readme = f.read()
         for needed in ("glibc 2.31", "tar -xzf", "/usr/local/share/applications", "3,5"):
             self.assertIn(needed, readme)
+        # The one line that installs what the program needs of a system: what the runs in the
+        # roots install.
+        (apt,) = [c for c in readme_commands(readme, "Для каких систем") if c.startswith("apt ")]
+        self.assertEqual(sorted(apt.split()[2:]), sorted(LIBRARIES))
         with open(os.path.join(self.folder, "LICENSE.third-party.txt"), encoding="utf-8") as f:
             third_party = f.read()
         carried, _, system = third_party.partition(
@@ -138,16 +155,27 @@ class PortableInOtherSystems(unittest.TestCase):
                              *LIBRARIES, *TOOLS)
                 qt = self.in_root(root, "sh", "-c", "dpkg -l | grep -i qt || true")
                 self.assertNotIn("libqt", qt)
-                program = os.path.join(root, "opt", "geometry-quiz")
-                shutil.copytree(folder, program)
-                missing = self.in_root(root, "sh", "-c", "ldd /opt/geometry-quiz/geometry-quiz")
+                shutil.copytree(folder, os.path.join(root, "opt", os.path.basename(folder)))
+                # The menu entries as the README makes them, word for word, for everyone and
+                # for one user, on a system that has none of their folders yet.
+                with open(os.path.join(folder, "README.txt"), encoding="utf-8") as f:
+                    readme = f.read()
+                for heading in ("Пункт в меню для всех пользователей", "Для одного пользователя"):
+                    self.in_root(root, "sh", "-ec", "cd /opt\n" + "\n".join(
+                        readme_commands(readme, heading)))
+                for installed in ("usr/local/bin/geometry-quiz", "root/.local/bin/geometry-quiz",
+                                  "usr/local/share/applications/org.example.geometryquiz.desktop",
+                                  "root/.local/share/icons/hicolor/256x256/apps/"
+                                  "org.example.geometryquiz.png"):
+                    self.assertTrue(os.path.isfile(os.path.join(root, installed)), installed)
+                missing = self.in_root(root, "sh", "-c", "ldd /usr/local/bin/geometry-quiz")
                 self.assertNotIn("not found", missing)
                 self.in_root(root, "python3", "-m", "tests.e2e.test_student_runs",
-                             "/opt/geometry-quiz/geometry-quiz",
+                             "/usr/local/bin/geometry-quiz",
                              "StudentRuns.test_whole_run_with_right_answers_ends_with_exit",
                              "StudentRuns.test_whole_run_by_keyboard_alone")
                 self.in_root(root, "tests/e2e/private-session.sh", "python3", "-m",
-                             "tests.e2e.test_screen_reader", "/opt/geometry-quiz/geometry-quiz")
+                             "tests.e2e.test_screen_reader", "/usr/local/bin/geometry-quiz")
 
 
 if __name__ == "__main__":
