@@ -54,7 +54,7 @@ def main():
         shutil.copy(os.path.join(build, name), os.path.join(site, name))
     shutil.copy(os.path.join(RESOURCES, "page.js"), os.path.join(site, "page.js"))
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
-        f.write(page('<script src="page.js"></script>\n<script src="qtloader.js"></script>',
+        f.write(page('<script src="page.js"></script>',
                      wasm_size, zip_name))
 
     packed = {name: base64.b64encode(gzip.compress(read(os.path.join(build, name), "rb"),

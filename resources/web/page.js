@@ -17,6 +17,15 @@ const { wasmSize, zipName } = document.body.dataset;
 // Whether the page still stands as while loading: no message and no end of the test yet.
 let loadingShown = true;
 
+// Each word on a failure tells the student what to do, then the teacher what to fix; the
+// browser's own detail, in English as it comes, stands last, in brackets.
+function failureWords(student, teacher, detail) {
+    detail = detail ? String(detail).trim().replace(/\.+$/, "") : "";
+    return `${student} Учителю: ${teacher}` + (detail ? ` (${detail})` : "");
+}
+
+const newBrowsers = "Chrome, Яндекс Браузера, Edge, Firefox или Safari";
+
 function say(text, loading) {
     statusLine.textContent = text;
     loadingShown = loading;
@@ -34,39 +43,55 @@ window.quizEnded = function (exitCode) {
 function programFailed(detail) {
     if (!loadingShown && screen.style.display === "none")
         return; // the test has already ended, and the page says so
-    say("В тесте произошла ошибка, и он остановился. Обновите страницу (клавиша F5), "
-        + "чтобы начать тест заново." + (detail ? ` (${detail})` : ""), false);
+    // A site whose Content-Security-Policy forbids compiling WebAssembly: reloading cannot help.
+    if (/Content.Security.Policy|unsafe-eval|blocked by CSP/i.test(detail || "")) {
+        say(failureWords("Этот сайт не даёт тесту запуститься. Скажите об этом учителю.",
+            "в заголовке Content-Security-Policy сайта, в правиле script-src, нужно разрешение "
+            + "'wasm-unsafe-eval'; его добавляет администратор сайта. Без него тест открывается "
+            + "файлом geometry-quiz.html с диска.", detail), false);
+        return;
+    }
+    say(failureWords("В тесте произошла ошибка, и он остановился. Обновите страницу (клавиша "
+        + "F5), чтобы начать заново; если ошибка повторится, скажите учителю.",
+        "если обновление не помогает, откройте тест в другом браузере и сообщите об ошибке "
+        + "тому, от кого получили тест, с текстом в скобках.", detail), false);
 }
 
 function downloadFailed(detail) {
-    say("Не удалось загрузить программу теста с сервера: " + detail + ". "
-        + `Скопируйте на сервер всю папку «site» из архива ${zipName}.zip, со всеми файлами, `
-        + "и обновите страницу.", false);
+    say(failureWords("Тест не загрузился. Обновите страницу (клавиша F5); если тест так и не "
+        + "появится, скажите учителю.",
+        `проверьте, что на сервере лежит вся папка «site» из архива ${zipName}.zip, со всеми `
+        + "файлами, и что сервер доступен.", detail), false);
 }
 
 // What the program needs of a browser, each with its name for the message where it is missing.
-// The oldest browsers that have all of them are in the README.
+// The oldest browsers that have all of them are in the README. Promise.any stands for the
+// JavaScript of 2021 that Qt's loader is written in (the same first versions).
 const needs = [
     ["WebAssembly", () => typeof WebAssembly === "object"
                           && typeof WebAssembly.instantiate === "function"],
     ["BigInt64Array", () => typeof BigInt64Array === "function"],
-    ["Promise", () => typeof Promise === "function"],
+    ["JavaScript ES2021", () => typeof Promise.any === "function"],
 ];
 // The single file unpacks the program it carries.
 const fileNeeds = [["DecompressionStream", () => typeof DecompressionStream === "function"]];
 
 function lacking() {
-    if (needs[0][1]() === false)
-        return "Этот браузер не умеет запускать WebAssembly, а тест без него не работает. "
-            + "Откройте тест в новой версии Chrome, Firefox, Edge или Safari.";
     const missing = [...needs, ...(window.quizFiles ? fileNeeds : [])]
         .filter(([, present]) => !present()).map(([name]) => name);
-    if (typeof qtLoad !== "function")
-        missing.push("JavaScript ES2021");
     if (missing.length === 0)
         return null;
-    return `Этот браузер слишком стар для теста: в нём нет ${missing.join(", ")}. `
-        + "Откройте тест в новой версии Chrome, Firefox, Edge или Safari.";
+    const floors = window.quizFiles ? "Chrome или Edge 85, Firefox 113, Safari 16.4"
+                                    : "Chrome или Edge 85, Firefox 79, Safari 15";
+    // Without WebAssembly a browser may be new but have it switched off.
+    const student = missing[0] === "WebAssembly"
+        ? `Этот браузер не умеет запускать тест. Откройте тест в новой версии ${newBrowsers}; `
+          + "если такого браузера нет, скажите учителю."
+        : `Этот браузер слишком стар для теста. Откройте тест в новой версии ${newBrowsers}; `
+          + "если такого браузера нет, скажите учителю.";
+    const teacher = `тесту нужен ${floors} или новее`
+        + (missing[0] === "WebAssembly" ? ", с включённым WebAssembly." : ".");
+    return failureWords(student, teacher, `нет ${missing.join(", ")}`);
 }
 
 async function unpacked(base64) {
@@ -166,7 +191,10 @@ function programParts() {
             URL.createObjectURL(new Blob([text], { type: "text/javascript" }))));
         return { module, script };
     }
-    return { module: compiledModule("geometry-quiz.wasm"), script: loadScript("geometry-quiz.js") };
+    progress.value = 0; // counted from here; until now it only showed that the page loads
+    // Qt's loader, loaded here rather than by the page, so that a missing file is told as one.
+    const script = loadScript("qtloader.js").then(() => loadScript("geometry-quiz.js"));
+    return { module: compiledModule("geometry-quiz.wasm"), script };
 }
 
 async function start() {
@@ -176,9 +204,11 @@ async function start() {
         return;
     }
     if (location.protocol === "file:" && !window.quizFiles) {
-        say("Эта страница не открывается прямо с диска: браузер не даёт ей загрузить программу "
-            + "из соседнего файла. Откройте файл geometry-quiz.html, который лежит рядом с папкой "
-            + "«site», или положите папку «site» на веб-сервер.", false);
+        say(failureWords("Эту страницу нельзя открыть прямо с диска. Откройте файл "
+            + "geometry-quiz.html, который лежит рядом с папкой «site», или скажите учителю.",
+            "с диска открывается только geometry-quiz.html, а папку «site» кладут на "
+            + "веб-сервер.", "браузер не даёт странице с диска загрузить программу из соседнего "
+            + "файла"), false);
         return;
     }
     const { module, script } = programParts();

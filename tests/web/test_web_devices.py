@@ -302,7 +302,7 @@ class PageWords(unittest.TestCase):
     def test_a_browser_without_what_the_quiz_needs(self):
         site = self.serve(os.path.join(FOLDER, "site"))
         single = "file://" + os.path.join(os.path.abspath(FOLDER), "geometry-quiz.html")
-        for url, hidden, words in [(site, "WebAssembly", "не умеет запускать WebAssembly"),
+        for url, hidden, words in [(site, "WebAssembly", "(нет WebAssembly)"),
                                    (site, "BigInt64Array", "нет BigInt64Array"),
                                    (single, "DecompressionStream", "нет DecompressionStream")]:
             with self.subTest(hidden=hidden):
@@ -316,14 +316,37 @@ class PageWords(unittest.TestCase):
         words = self.word("file://" + os.path.join(os.path.abspath(FOLDER), "site", "index.html"))
         self.assertIn("geometry-quiz.html", words)
 
-    def test_a_failed_download_names_the_folder_to_copy(self):
+    def site_copy(self):
         folder = tempfile.mkdtemp(prefix="quiz-site-")
         self.addCleanup(shutil.rmtree, folder)
         shutil.copytree(os.path.join(FOLDER, "site"), folder, dirs_exist_ok=True)
-        os.remove(os.path.join(folder, "geometry-quiz.wasm"))
+        return folder
+
+    def test_a_failed_download_names_the_folder_to_copy(self):
+        for missing in ("geometry-quiz.wasm", "qtloader.js"):
+            with self.subTest(missing=missing):
+                folder = self.site_copy()
+                os.remove(os.path.join(folder, missing))
+                words = self.word(self.serve(folder))
+                # The student's step first, the teacher's after, the browser's detail last.
+                self.assertTrue(words.startswith("Тест не загрузился. Обновите страницу"), words)
+                self.assertIn("Учителю:", words)
+                self.assertIn("«site»", words)
+                self.assertNotIn("слишком стар", words)
+                self.assertTrue(words.endswith(")"), words)
+
+    def test_a_site_that_forbids_webassembly_is_told_to_the_teacher(self):
+        """A Content-Security-Policy without 'wasm-unsafe-eval': reloading cannot help."""
+        folder = self.site_copy()
+        index = os.path.join(folder, "index.html")
+        with open(index, encoding="utf-8") as f:
+            html = f.read()
+        with open(index, "w", encoding="utf-8") as f:
+            f.write(html.replace("<head>", "<head>\n<meta http-equiv=\"Content-Security-Policy\" "
+                                 "content=\"script-src 'self' blob:\">", 1))
         words = self.word(self.serve(folder))
-        self.assertIn("404", words)
-        self.assertIn("«site»", words)
+        self.assertIn("'wasm-unsafe-eval'", words)
+        self.assertNotIn("F5", words)
 
     def test_a_program_that_fails_is_reported_with_what_to_do(self):
         site = self.serve(os.path.join(FOLDER, "site"))

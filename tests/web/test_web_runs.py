@@ -9,6 +9,7 @@ Usage: test_web_runs.py ZIP_FOLDER   (the unpacked geometry-quiz-<version>-web f
 
 import io
 import os
+import re
 import sys
 import unittest
 
@@ -239,7 +240,7 @@ class BrowserLacks(unittest.TestCase):
 
     def test_without_webassembly(self):
         # Chromium has no switch that takes WebAssembly away; the page sees a browser without it.
-        self.assertIn("не умеет запускать WebAssembly",
+        self.assertIn("не умеет запускать тест",
                       self.lacking(script="delete window.WebAssembly;"))
 
     def test_without_webgl_the_quiz_runs(self):
@@ -263,12 +264,20 @@ class WebZip(unittest.TestCase):
         self.assertNotIn("76,5", text)  # beside question 3's right answer, it would mislead
 
         def megabytes(size):
-            return f"{size / 1e6:.1f}".replace(".", ",") + " МБ"
+            # As Explorer and a learning platform show a file's size: in units of 2^20 bytes.
+            return f"{size / 2**20:.1f}".replace(".", ",") + "\u00a0МБ"
         single = os.path.getsize(os.path.join(FOLDER, "geometry-quiz.html"))
         site = sum(os.path.getsize(os.path.join(FOLDER, "site", name))
                    for name in os.listdir(os.path.join(FOLDER, "site")))
         self.assertIn(f"около {megabytes(single)}", text)
         self.assertIn(f"передаёт {megabytes(site)}", text)
+
+    def test_the_single_file_shows_a_running_bar_while_it_downloads(self):
+        """Nothing counts the download of the page itself: its bar runs rather than stand at 0
+        (a student on a slow link saw it stand still for half a minute)."""
+        with open(os.path.join(FOLDER, "geometry-quiz.html"), encoding="utf-8") as f:
+            bar = re.search(r"<progress\b[^>]*>", f.read()).group(0)
+        self.assertNotIn("value=", bar)
 
     def test_notice_names_the_program(self):
         with open(os.path.join(FOLDER, "LICENSE.third-party.txt"), encoding="utf-8") as f:
