@@ -77,7 +77,8 @@ struct BuiltWindow
  * its objectName. The focus order follows the tab indexes, and the first control of it holds the
  * focus when the window is first shown. The window is returned hidden.
  *
- * When a picture cannot be read, no window is returned and the failure names the picture.
+ * When a picture cannot be read, no window is returned and the failure names the window whose
+ * picture it is, in the student's words.
  */
 BuiltWindow buildWindow(const ScreenDescription &screen);
 

@@ -13,8 +13,6 @@ namespace screens {
 
 namespace {
 
-// The system's and the user's rules for how text is rendered (antialiasing, hinting, subpixel
-// order), without the rules that choose among installed fonts.
 // The system's configuration file. fontconfig 2.13.93 renamed the call that finds it; the
 // portable program is built with Debian 11's 2.13.1, and the old name stays in newer ones.
 FcChar8 *systemConfigurationFile([[maybe_unused]] FcConfig *config)
@@ -26,6 +24,8 @@ FcChar8 *systemConfigurationFile([[maybe_unused]] FcConfig *config)
 #endif
 }
 
+// The system's and the user's rules for how text is rendered (antialiasing, hinting, subpixel
+// order), without the rules that choose among installed fonts.
 QStringList renderingRules(FcConfig *config)
 {
     FcChar8 *systemFile = systemConfigurationFile(config);

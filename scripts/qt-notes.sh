@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
-# Writes, beside a Qt built by windows-qt.sh or web-qt.sh, what the program's notices say of it.
+# Writes, beside a Qt built by windows-qt.sh, web-qt.sh or linux-qt.sh, what the program's
+# notices say of it.
 # Usage: scripts/qt-notes.sh PREFIX QT_VERSION CONFIGURE_OPTION...
 # QT_SOURCE_TREE: Qt's source, already unpacked (as the Qt build has it); else it is fetched.
 set -euo pipefail

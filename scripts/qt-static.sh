@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
-# Sourced by windows-qt.sh and web-qt.sh: the one driver that builds a static Qt from Debian's
-# own qt6-base source into the cache, once for each key, and writes its notes beside it.
+# Sourced by windows-qt.sh, web-qt.sh and linux-qt.sh: the one driver that builds a static Qt
+# from Debian's own qt6-base source into the cache, once for each key, and writes its notes
+# beside it.
 #
 # build_static_qt prints the Qt prefix. Set before calling it:
 #   cache              the cache folder, outside the work tree

@@ -99,8 +99,8 @@ void TestAccessibility::rolesAndNames()
 void TestAccessibility::verdictIsReadAsTheBoxValue()
 {
     if (QGuiApplication::platformName() == u"wasm")
-        QSKIP("Qt 6.4's web platform reaches no screen reader, and its press action waits on a "
-              "timer that cannot fire inside a test; e2e_screen_reader presses it on Linux");
+        QSKIP("the press action waits on a timer, which cannot fire inside a test on Qt's "
+              "thread-less web platform; e2e_screen_reader presses it on Linux");
     const auto form = make<questions::Form3>();
     control<QLineEdit>(*form, "Text1")->setText(u"76"_s);
     QAccessibleInterface *button

@@ -4,7 +4,7 @@
 its QtTest output on standard output, exit code 0 when every case passed.
 
 Usage: python3 -m tests.web.run_test TEST.js   (from the source tree's top: CTest's emulator for
-the web build; Qt 6.4's loader passes no arguments on to the program)
+the web build; the test's page passes the program no arguments)
 """
 
 import os
