@@ -7,6 +7,7 @@
 #include "questions/form1.h"
 #include "questions/form2.h"
 #include "questions/form3.h"
+#include "tests/testsupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,15 +24,9 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using testsupport::control;
 
 namespace {
-
-// The control named \a name on \a screen, found as the tests find it.
-template<typename Control>
-Control *control(const screens::Screen &screen, const QString &name)
-{
-    return screen.window()->findChild<Control *>(name);
-}
 
 long residentKiB()
 {
