@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "platform.h"
 
-#include <QApplication>
-
 #include <QByteArray>
 #include <QFileInfo>
 
@@ -31,21 +29,6 @@ void startNoSessionBus()
 void prepare()
 {
     startNoSessionBus();
-}
-
-void setWindowIcon(QIcon (*makeIcon)())
-{
-    QApplication::setWindowIcon(makeIcon());
-}
-
-void endRun(int exitCode)
-{
-    QCoreApplication::exit(exitCode);
-}
-
-screens::Screen::Placement screenPlacement()
-{
-    return screens::Screen::Placement::OwnWindow;
 }
 
 } // namespace platform

@@ -2,25 +2,9 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "platform.h"
 
-#include <QApplication>
-
 namespace platform {
 
+// Windows needs nothing set before the application object: no bus to keep from starting.
 void prepare() { }
-
-void setWindowIcon(QIcon (*makeIcon)())
-{
-    QApplication::setWindowIcon(makeIcon());
-}
-
-void endRun(int exitCode)
-{
-    QCoreApplication::exit(exitCode);
-}
-
-screens::Screen::Placement screenPlacement()
-{
-    return screens::Screen::Placement::OwnWindow;
-}
 
 } // namespace platform
