@@ -78,6 +78,8 @@ private slots:
     void windowSizeHoldsControlsReach();
     void shortScreenScrollsToEveryControl_data();
     void shortScreenScrollsToEveryControl();
+    void scrollingWindowShrinksToHalfTheRoom_data();
+    void scrollingWindowShrinksToHalfTheRoom();
     void fonts_data();
     void fonts();
     void facesCoverCyrillic();
@@ -203,6 +205,21 @@ void TestScreens::windowSizeHoldsControlsReach()
 
 // On a short screen the window is smaller than the controls' reach: the mouse wheel and the
 // scroll bars reach every control, and Tab scrolls the focused one into view.
+// A window that scrolls may be made smaller, but no smaller than half the room: a smaller one
+// would show too little of a question to answer it.
+void TestScreens::scrollingWindowShrinksToHalfTheRoom_data()
+{
+    addScreenRows();
+}
+
+void TestScreens::scrollingWindowShrinksToHalfTheRoom()
+{
+    QFETCH(int, screen);
+    const auto built = makeScreen(screen);
+    built->window()->fitInto(QSize(400, 300));
+    QCOMPARE(built->window()->minimumSize(), QSize(200, 150));
+}
+
 void TestScreens::shortScreenScrollsToEveryControl_data()
 {
     addScreenRows();
@@ -493,6 +510,8 @@ void TestScreens::labelsStandWhereTheirAlignmentSays_data()
                                   << "centre";
     QTest::newRow("Form3.Label1") << 3 << "Label1"
                                   << "left";
+    QTest::newRow("Form3.Label2") << 3 << "Label2"
+                                  << "right";
 }
 
 // Measured on the ink: the blank columns left and right of the caption. «Ответ:», the one
@@ -504,6 +523,12 @@ void TestScreens::labelsStandWhereTheirAlignmentSays()
     QFETCH(QString, control);
     QFETCH(QString, alignment);
     const auto built = makeScreen(screen);
+    if (alignment == u"right") {
+        QCOMPARE(qobject_cast<QLabel *>(child(*built, control))->alignment()
+                         & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+        return;
+    }
     const QImage image = child(*built, control)->grab().toImage();
     const QColor back = image.pixelColor(image.rect().topRight());
     auto inked = [&](int x) {
@@ -527,10 +552,6 @@ void TestScreens::labelsStandWhereTheirAlignmentSays()
         QVERIFY2(leftMargin < 3 && rightMargin > 10, margins);
     else
         QVERIFY2(qAbs(leftMargin - rightMargin) < 2.5 && leftMargin > 10, margins);
-    const auto form3 = makeScreen(3);
-    QCOMPARE(qobject_cast<QLabel *>(child(*form3, u"Label2"_s))->alignment()
-                     & Qt::AlignHorizontal_Mask,
-             Qt::AlignRight);
 }
 
 // Picture pixels map one to one onto logical pixels, with as many device pixels as the screen has.
