@@ -42,6 +42,8 @@ class TestFonts : public QObject
 {
     Q_OBJECT
 private slots:
+    // A warning no case expects fails it: "one warning" means one.
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
     // Each of these leaves the program as it starts, on its own faces.
     void cleanup() { screens::prepareFonts(); }
     void aFaceThatDoesNotRegisterHandsOverToTheSystem();
