@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The geometry quiz developers
 // A seeded random walk of student events through the whole run, with the invariants of the
-// run checked after every event. QUIZ_WALK_EVENTS and QUIZ_WALK_SEED change its length and seed.
+// run checked after every event: many short runs, each from a fresh quiz, so that every screen
+// is walked on, not the last one alone. QUIZ_WALK_EVENTS, QUIZ_WALK_RUNS and QUIZ_WALK_SEED
+// change its length, its number of runs and its seed.
 
 #include "app/quiz.h"
 #include "questions/form1.h"
@@ -57,13 +59,30 @@ class TestRandomWalk : public QObject
 private slots:
     void initTestCase() { ignoreOffscreenNoise(); }
     void invariantsHoldAfterEveryEvent();
+
+private:
+    void walkOneRun(std::mt19937 &random, int events, std::map<QString, int> &seen);
 };
 
 void TestRandomWalk::invariantsHoldAfterEveryEvent()
 {
     const int events = setting("QUIZ_WALK_EVENTS", 10'000);
+    const int runs = qMax(1, setting("QUIZ_WALK_RUNS", 25));
     std::mt19937 random(unsigned(setting("QUIZ_WALK_SEED", 2024)));
+    std::map<QString, int> seen;
+    for (int run = 0; run < runs && !QTest::currentTestFailed(); ++run)
+        walkOneRun(random, events / runs, seen);
+    qInfo("%d events in %d runs: %d on Form1, %d on Form2, %d on Form3; %d moves, %d warnings",
+          events, runs, seen[u"Form1"_s], seen[u"Form2"_s], seen[u"Form3"_s], seen[u"move"_s],
+          seen[u"warning"_s]);
+}
+
+void TestRandomWalk::walkOneRun(std::mt19937 &random, int events, std::map<QString, int> &seen)
+{
     auto chance = [&](int outOf) { return random() % unsigned(outOf) == 0; };
+    // One press of "следующий вопрос" in so many is let through: a run then spends about as
+    // many events on each screen.
+    constexpr int moveOdds = 6;
 
     Quiz quiz;
     quiz.start();
@@ -78,7 +97,6 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
     };
     std::map<QLineEdit *, bool> typedInto;
     const QString keys = u"0123456789,.-+e абвсм76"_s;
-    std::map<QString, int> seen;
 
     for (int event = 0; event < events; ++event) {
         if (auto *modal = QApplication::activeModalWidget()) {
@@ -92,6 +110,7 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
             if (candidate->isVisible())
                 window = candidate;
         QVERIFY(window);
+        ++seen[window->objectName()];
         QWidget *focus = QApplication::focusWidget();
         auto *focusedBox = qobject_cast<QLineEdit *>(focus);
 
@@ -103,7 +122,7 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
             QWidget *target = controls[qsizetype(random() % controls.size())];
             const Leaves leaves = whatItLeaves(target);
             const bool next = leaves == Leaves::MovesOn;
-            if (leaves == Leaves::EndsTheRun || (next && !chance(40)))
+            if (leaves == Leaves::EndsTheRun || (next && !chance(moveOdds)))
                 break;
             QTest::mouseClick(target, Qt::LeftButton, {},
                               QPoint(target->width() / 2, target->height() / 2));
@@ -124,7 +143,7 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
         case 3: {
             const Leaves leaves = focus ? whatItLeaves(focus) : Leaves::Stays;
             const bool next = leaves == Leaves::MovesOn;
-            if (focus && leaves != Leaves::EndsTheRun && !(next && !chance(40))) {
+            if (focus && leaves != Leaves::EndsTheRun && !(next && !chance(moveOdds))) {
                 QTest::keyClick(focus, Qt::Key_Space);
                 if (focusedBox)
                     typedInto[focusedBox] = true;
@@ -184,10 +203,6 @@ void TestRandomWalk::invariantsHoldAfterEveryEvent()
             }
         }
     }
-    qInfo("%d events: %d moves, %d warnings; the walk ended on %s", events, seen[u"move"_s],
-          seen[u"warning"_s],
-          qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                                  : u"no window"_s));
 }
 
 QUIZ_TEST_MAIN(TestRandomWalk)
