@@ -74,10 +74,10 @@ void TestQuiz::identityAndIcon()
 {
     QCOMPARE(QCoreApplication::applicationVersion(), "1.00");
     QCOMPARE(QGuiApplication::desktopFileName(), "org.example.geometryquiz");
-    // Each size built in is the drawing the icon theme installs, pixel for pixel. On the web it
-    // comes once the first screen is drawn, for the boxes over it (tests/web/test_web_runs.py).
+    // Each size built in is the drawing the icon theme installs, pixel for pixel.
     if (platform::screenPlacement() == screens::Screen::Placement::WholeScreen)
-        return;
+        QSKIP("on the web the icon comes once the first screen is drawn, for the boxes over it "
+              "(tests/web/test_web_runs.py)");
     const QIcon icon = QApplication::windowIcon();
     for (int size : {16, 32, 48}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
