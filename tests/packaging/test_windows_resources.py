@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """Compiles resources/geometry-quiz.rc with the MinGW resource compiler and checks what a
-Windows build would carry: the version information and icon group 1, field by field.
+Windows build would carry, read back by Debian's pefile: the version information, icon group 1
+and the manifest, field by field.
 
 Usage: test_windows_resources.py RESOURCES_DIR [EXECUTABLE]
 With EXECUTABLE (geometry-quiz.exe), the same checks on what the executable itself carries.
@@ -18,52 +19,33 @@ import unittest
 RESOURCES = None
 EXECUTABLE = None
 WINDRES = "x86_64-w64-mingw32-windres"
+LINKER = "x86_64-w64-mingw32-ld"
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 TERMINAL_SERVER_AWARE = 0x8000  # IMAGE_DLLCHARACTERISTICS_TERMINAL_SERVER_AWARE
 
 
-def compile_rc(rc_path):
-    """The compiled .res file of rc_path, as bytes."""
-    with tempfile.TemporaryDirectory() as scratch:
-        out = os.path.join(scratch, "out.res")
-        subprocess.run([WINDRES, "--preprocessor=cpp", "-i", os.path.basename(rc_path),
-                        "-O", "res", "-o", out], cwd=os.path.dirname(rc_path), check=True,
-                       capture_output=True)
-        with open(out, "rb") as f:
-            return f.read()
+def linked_rc(rc_path, scratch):
+    """rc_path compiled with the MinGW resource compiler and linked into a DLL that holds the
+    resources alone, as the executable holds them; its path."""
+    compiled, dll = os.path.join(scratch, "resources.o"), os.path.join(scratch, "resources.dll")
+    subprocess.run([WINDRES, "--preprocessor=cpp", "-i", os.path.basename(rc_path),
+                    "-O", "coff", "-o", compiled], cwd=os.path.dirname(rc_path), check=True,
+                   capture_output=True)
+    subprocess.run([LINKER, "--dll", "-e", "0", "-o", dll, compiled], check=True,
+                   capture_output=True)
+    return dll
 
 
-def _name_or_id(data, pos):
-    if struct.unpack_from("<H", data, pos)[0] == 0xFFFF:
-        return struct.unpack_from("<H", data, pos + 2)[0], pos + 4
-    end = pos
-    while struct.unpack_from("<H", data, end)[0] != 0:
-        end += 2
-    return data[pos:end].decode("utf-16-le"), end + 2
-
-
-def parse_res(data):
-    """The resources of a .res file: {(type, name): (language, bytes)}."""
-    resources = {}
-    pos = 0
-    while pos < len(data):
-        size, header = struct.unpack_from("<II", data, pos)
-        rtype, p = _name_or_id(data, pos + 8)
-        name, p = _name_or_id(data, p)
-        p = (p + 3) & ~3
-        _, _, language = struct.unpack_from("<IHH", data, p)
-        body = data[pos + header:pos + header + size]
-        if size:
-            resources[(rtype, name)] = (language, body)
-        pos = (pos + header + size + 3) & ~3
-    return resources
-
-
-def parse_pe(path):
-    """The resources of a PE executable, in the form parse_res gives."""
+def parsed(path):
+    """A PE file read by Debian's pefile, with its resources and version information."""
     import pefile  # Debian's python3-pefile, needed only here
     pe = pefile.PE(path, fast_load=True)
     pe.parse_data_directories([pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_RESOURCE"]])
+    return pe
+
+
+def resources_of(pe):
+    """The resources of a PE file: {(type, name): (language, bytes)}."""
     resources = {}
     for rtype in pe.DIRECTORY_ENTRY_RESOURCE.entries:
         for name in rtype.directory.entries:
@@ -74,64 +56,33 @@ def parse_pe(path):
     return resources
 
 
-def _version_node(data, pos):
-    """One node of VS_VERSIONINFO: (key, value bytes, children, is_text, end)."""
-    length, value_length, is_text = struct.unpack_from("<HHH", data, pos)
-    key, p = _name_or_id(data, pos + 6)
-    p = (p + 3) & ~3
-    value_size = value_length * 2 if is_text else value_length
-    value = data[p:p + value_size]
-    p = (p + value_size + 3) & ~3
-    children = []
-    end = pos + length
-    while p < end:
-        child = _version_node(data, p)
-        children.append(child)
-        p = (child[4] + 3) & ~3
-    return key, value, children, is_text, end
-
-
-def version_problems(resources):
-    problems = []
-    if (RT_VERSION, 1) not in resources:
-        return ["no VERSIONINFO resource 1"]
-    _, data = resources[(RT_VERSION, 1)]
-    key, fixed, children, _, _ = _version_node(data, 0)
-    if key != "VS_VERSION_INFO":
-        problems.append(f"root key {key!r}")
-    (signature, _, file_ms, file_ls, product_ms, product_ls, flags_mask, flags, file_os,
-     file_type, file_subtype, _, _) = struct.unpack("<13I", fixed)
+def version_problems(pe):
+    if not getattr(pe, "VS_FIXEDFILEINFO", None):
+        return ["no VERSIONINFO resource"]
+    fixed = pe.VS_FIXEDFILEINFO[0]
     expect = {
-        "signature": (signature, 0xFEEF04BD),
-        "file version": ((file_ms, file_ls), (0x00010000, 0)),
-        "product version": ((product_ms, product_ls), (0x00010000, 0)),
-        "flags mask": (flags_mask, 0x3F),
-        "flags": (flags, 0),
-        "file OS (VOS__WINDOWS32)": (file_os, 4),
-        "file type (VFT_APP)": (file_type, 1),
-        "file subtype": (file_subtype, 0),
+        "signature": (fixed.Signature, 0xFEEF04BD),
+        "file version": ((fixed.FileVersionMS, fixed.FileVersionLS), (0x00010000, 0)),
+        "product version": ((fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010000, 0)),
+        "flags mask": (fixed.FileFlagsMask, 0x3F),
+        "flags": (fixed.FileFlags, 0),
+        "file OS (VOS__WINDOWS32)": (fixed.FileOS, 4),
+        "file type (VFT_APP)": (fixed.FileType, 1),
+        "file subtype": (fixed.FileSubtype, 0),
     }
-    problems += [f"{what}: {got!r}, not {want!r}" for what, (got, want) in expect.items()
-                 if got != want]
-
-    by_key = {child[0]: child for child in children}
-    string_info = by_key.get("StringFileInfo")
-    if not string_info:
-        problems.append("no StringFileInfo")
-    else:
-        tables = {table[0]: table for table in string_info[2]}
-        if list(tables) != ["040904B0"]:
-            problems.append(f"string tables {list(tables)}, not ['040904B0']")
-        table = tables.get("040904B0")
-        if table:
-            strings = {s[0]: s[1].decode("utf-16-le").rstrip("\0") for s in table[2]}
-            for name in ("FileVersion", "ProductVersion"):
-                if strings.get(name) != "1.00":
-                    problems.append(f"{name} = {strings.get(name)!r}, not '1.00'")
-    var_info = by_key.get("VarFileInfo")
-    translations = [v for v in (var_info[2] if var_info else []) if v[0] == "Translation"]
-    if len(translations) != 1 or struct.unpack("<HH", translations[0][1]) != (0x0409, 0x04B0):
-        problems.append("the translation entry does not name 0409 / 04B0")
+    problems = [f"{what}: {got!r}, not {want!r}" for what, (got, want) in expect.items()
+                if got != want]
+    infos = {info.Key: info for info in pe.FileInfo[0]}
+    tables = {t.LangID: t.entries for t in getattr(infos.get(b"StringFileInfo"), "StringTable", [])}
+    if list(tables) != [b"040904B0"]:
+        problems.append(f"string tables {list(tables)}, not ['040904B0']")
+    for name in (b"FileVersion", b"ProductVersion"):
+        value = tables.get(b"040904B0", {}).get(name)
+        if value != b"1.00":
+            problems.append(f"{name.decode()} = {value!r}, not '1.00'")
+    translations = [v.entry for v in getattr(infos.get(b"VarFileInfo"), "Var", [])]
+    if translations != [{b"Translation": "0x0409 0x04b0"}]:
+        problems.append(f"the translation entry {translations} does not name 0409 / 04B0")
     return problems
 
 
@@ -210,9 +161,15 @@ def manifest_problems(resources):
     return problems
 
 
+def pe_problems(path):
+    pe = parsed(path)
+    resources = resources_of(pe)
+    return version_problems(pe) + icon_problems(resources) + manifest_problems(resources)
+
+
 def problems_of(rc_path):
-    resources = parse_res(compile_rc(rc_path))
-    return version_problems(resources) + icon_problems(resources) + manifest_problems(resources)
+    with tempfile.TemporaryDirectory() as scratch:
+        return pe_problems(linked_rc(rc_path, scratch))
 
 
 def write_ico(path, entries):
@@ -238,12 +195,8 @@ class WindowsResources(unittest.TestCase):
     def test_executable_carries_version_and_icon(self):
         if not EXECUTABLE:
             self.skipTest("no executable given")
-        resources = parse_pe(EXECUTABLE)
-        self.assertEqual(version_problems(resources) + icon_problems(resources)
-                         + manifest_problems(resources), [])
-        import pefile
-        pe = pefile.PE(EXECUTABLE, fast_load=True)
-        self.assertTrue(pe.OPTIONAL_HEADER.DllCharacteristics & TERMINAL_SERVER_AWARE,
+        self.assertEqual(pe_problems(EXECUTABLE), [])
+        self.assertTrue(parsed(EXECUTABLE).OPTIONAL_HEADER.DllCharacteristics & TERMINAL_SERVER_AWARE,
                         "not marked terminal-server aware")
 
     def test_compiled_resources_carry_version_and_icon(self):
