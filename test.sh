@@ -40,22 +40,27 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 scripts/debian13-tests.sh
 start_in_background web-qt scripts/in-root.sh "$(scripts/debian-root.sh trixie)" scripts/web-qt.sh
 
-# The packages for Debian 12 and 13 in dist/, each installed with apt into a plain root of its
-# own release, started once and purged. Their unit tests have just run on both releases; the
-# arm64 and armhf packages' run at their build, through qemu-user. Then the ARM packages go
-# through the student runs, a screen reader and Wayland as a Raspberry Pi runs them.
-DEB_BUILD_OPTIONS=nocheck ./build-packages.sh amd64
-./build-packages.sh arm64 armhf
-python3 -m tests.packaging.test_release_packages dist "$(dpkg-parsechangelog -SVersion)"
+# The packages for Debian 12 and 13, for amd64, arm64 and armhf, each built once as Debian builds
+# it, with its unit tests (the ARM ones' through qemu-user). Each release's amd64 source and
+# binary packages are checked on that release (Debian 12 is this machine's); each package is
+# installed with apt into a plain root of its own release, its autopkgtest run and purged; and
+# the ARM packages go through the student runs, a screen reader and Wayland as a Raspberry Pi
+# runs them.
+version=$(dpkg-parsechangelog -SVersion)
+./build-packages.sh
+/usr/bin/python3 -m tests.packaging.test_debian_package build-packages/bookworm-amd64 "$version+deb12"
+scripts/in-root.sh "$(scripts/debian-root.sh trixie)" \
+    python3 -m tests.packaging.test_debian_package build-packages/trixie-amd64 "$version+deb13"
+python3 -m tests.packaging.test_release_packages dist "$version"
 # Debian's own Python, whose PIL compares the screens.
-/usr/bin/python3 -m tests.packaging.test_arm_packages dist "$(dpkg-parsechangelog -SVersion)"
+/usr/bin/python3 -m tests.packaging.test_arm_packages dist "$version"
 
 # The portable Linux program, built in a Debian 11 root: what it needs of a system, whole runs
 # and a screen reader in Debian 11 and 13 roots with no Qt, and the packaged program's screens.
 wait_for_background linux-qt
 ./build-linux.sh
 python3 -m tests.packaging.test_portable \
-    "dist/geometry-quiz-$(dpkg-parsechangelog -SVersion)-linux-x86_64.tar.gz" build/geometry-quiz
+    "dist/geometry-quiz-$version-linux-x86_64.tar.gz" build/geometry-quiz
 
 # The unit tests, the fuzzing and the random walk again under AddressSanitizer,
 # LeakSanitizer and UBSan.

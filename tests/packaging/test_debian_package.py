@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
-"""Builds the Debian package from a clean copy of the source, as a maintainer would, checks it
-with lintian, unpacks it into a scratch root and starts the installed program.
+"""The Debian source and binary packages of one release, as scripts/debian-package.sh built
+them from the commit's source in a root with their Build-Depends alone: their fields, lintian,
+the unit tests in the build, the installed files, and the installed program started.
 
-Usage: test_debian_package.py SOURCE_DIR VERSION
+Usage: test_debian_package.py BUILD_DIR VERSION   (BUILD_DIR: build-packages/RELEASE-ARCH; in a
+root of that release, with the test packages: scripts/install-deps.sh test)
 """
 
 import glob
@@ -17,7 +19,7 @@ import unittest
 from tests.e2e.desktop import Desktop
 from tests.packaging import appstream
 
-SOURCE = None
+BUILT = None
 VERSION = None
 APP_ID = "org.example.geometryquiz"
 
@@ -26,13 +28,9 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.scratch = tempfile.mkdtemp(prefix="quiz-deb-")
-        tree = os.path.join(cls.scratch, "geometry-quiz")
-        shutil.copytree(SOURCE, tree, ignore=shutil.ignore_patterns(
-            ".git", "build", "build-*", "dist", "__pycache__"))
-        env = dict(os.environ, DEB_BUILD_OPTIONS=f"parallel={os.cpu_count()}")
-        cls.build = subprocess.run(["dpkg-buildpackage", "-us", "-uc"], cwd=tree, env=env,
-                                   capture_output=True, text=True)
-        debs = glob.glob(os.path.join(cls.scratch, f"geometry-quiz_{VERSION}_*.deb"))
+        with open(os.path.join(BUILT, "build.log"), encoding="utf-8", errors="replace") as f:
+            cls.log = f.read()
+        debs = glob.glob(os.path.join(BUILT, f"geometry-quiz_{VERSION}_*.deb"))
         cls.deb = debs[0] if len(debs) == 1 else None
         cls.root = os.path.join(cls.scratch, "root")
         if cls.deb:
@@ -43,8 +41,7 @@ class DebianPackage(unittest.TestCase):
         shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def setUp(self):
-        self.assertEqual(self.build.returncode, 0, self.build.stdout[-3000:] + self.build.stderr[-3000:])
-        self.assertIsNotNone(self.deb)
+        self.assertIsNotNone(self.deb, os.listdir(BUILT))
 
     def field(self, name):
         return subprocess.run(["dpkg-deb", "-f", self.deb, name], check=True,
@@ -72,13 +69,13 @@ class DebianPackage(unittest.TestCase):
         self.assertIn("qt6-wayland", self.field("Recommends"))
 
     def test_unit_tests_ran_in_the_build(self):
-        self.assertRegex(self.build.stdout, r"100% tests passed, 0 tests failed out of \d+")
-        self.assertIn("Label Time Summary:\nunit", self.build.stdout)
+        self.assertRegex(self.log, r"100% tests passed, 0 tests failed out of \d+")
+        self.assertIn("Label Time Summary:\nunit", self.log)
 
     def test_lintian_finds_no_error_or_warning(self):
         # The .changes of a full build names the source package and the binary one.
-        changes = glob.glob(os.path.join(self.scratch, "*.changes"))
-        self.assertTrue(glob.glob(os.path.join(self.scratch, "*.dsc")))
+        changes = glob.glob(os.path.join(BUILT, "*.changes"))
+        self.assertTrue(glob.glob(os.path.join(BUILT, "*.dsc")))
         checked = subprocess.run(["lintian", "--fail-on", "error,warning", *changes],
                                  capture_output=True, text=True)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
@@ -115,6 +112,6 @@ class DebianPackage(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SOURCE, VERSION = sys.argv[1:3]
+    BUILT, VERSION = sys.argv[1:3]
     del sys.argv[1:3]
     unittest.main(verbosity=2)

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 """The packages in dist/, as an administrator installs them: each with apt into a plain root of
-its own Debian release, started once in an X server, then purged.
+its own Debian release, its autopkgtest run there by Debian's own autopkgtest (debian/tests/,
+as Debian's CI runs it against the installed package), then purged.
 
 Usage: python3 -m tests.packaging.test_release_packages DIST_DIR VERSION   (after
 ./build-packages.sh; from the source tree's top, as root)
@@ -16,18 +17,10 @@ from tests.packaging import roots
 DIST = VERSION = None
 RELEASES = {"bookworm": 12, "trixie": 13}
 
-# Inside the root: an X server, the program's first window shown, then both ended. Each wait is
-# bounded: a program that does not start fails the test instead of holding it up.
-START_ONCE = """
-Xvfb -displayfd 3 -nolisten tcp 3>/tmp/display 2>/dev/null & server=$!
-tries=0
-until [ -s /tmp/display ] || [ $tries -ge 600 ]; do sleep 0.1; tries=$((tries + 1)); done
-export DISPLAY=:$(cat /tmp/display)
-geometry-quiz & program=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^вопрос 1$' >/dev/null
-shown=$?
-kill "$program" "$server"
-exit $shown
+# The package's own tests, from the source's debian/tests/, against what is installed.
+AUTOPKGTEST = """
+mkdir -p /tmp/source && cp -r /src/debian /tmp/source/
+LANG=C.UTF-8 autopkgtest --no-built-binaries /tmp/source -- null
 """
 
 
@@ -50,8 +43,10 @@ class ReleasePackages(unittest.TestCase):
                     root, "dpkg-query", "-W", "-f=${Version}", "geometry-quiz"))
                 self.assertEqual(installed, f"{VERSION}+deb{number}")
                 self.assert_ran(self.in_root(root, "apt-get", "install", "-y", "-qq",
-                                             "--no-install-recommends", "xvfb", "xdotool"))
-                self.assert_ran(self.in_root(root, "sh", "-c", START_ONCE))
+                                             "--no-install-recommends", "autopkgtest"))
+                tested = self.in_root(root, "sh", "-c", AUTOPKGTEST)
+                self.assert_ran(tested)
+                self.assertRegex(tested.stdout + tested.stderr, r"starts\s+PASS")
                 self.assert_ran(self.in_root(root, "apt-get", "purge", "-y", "-qq",
                                              "geometry-quiz"))
                 self.assertFalse(os.path.exists(os.path.join(root, "usr/bin/geometry-quiz")))
