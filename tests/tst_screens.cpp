@@ -11,7 +11,11 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,34 +109,27 @@ private slots:
     void enterAndEscapePressNoButton();
 };
 
-// Pixels at 96 dpi, worked out by hand from the twips of each record.
+// Pixels at 96 dpi, worked out by hand from the twips of each record: the tests' one table of
+// them (tests/controls.json), which the end-to-end tests click by as well.
 void TestScreens::rectangles_data()
 {
     QTest::addColumn<int>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("expected");
 
-    // clang-format off
-    const struct { int screen; const char *control; QRect rect; } rows[] = {
-        {1, "Label1", {24, 8, 689, 49}},      {1, "Option1", {24, 80, 65, 41}},
-        {1, "Option2", {104, 80, 57, 41}},    {1, "Option3", {176, 80, 65, 41}},
-        {1, "Option4", {256, 80, 57, 41}},    {1, "Command1", {336, 80, 105, 49}},
-        {1, "Text1", {336, 144, 121, 45}},    {1, "Command2", {520, 80, 97, 49}},
-        {1, "Text2", {520, 140, 113, 45}},    {1, "Command3", {496, 248, 201, 49}},
-        {1, "Image1", {40, 160, 174, 182}},
-        {2, "Label1", {24, 16, 681, 57}},     {2, "Check1", {24, 96, 321, 49}},
-        {2, "Check2", {24, 168, 321, 49}},    {2, "Check3", {24, 240, 321, 49}},
-        {2, "Check4", {24, 312, 321, 49}},    {2, "Check5", {24, 384, 321, 57}},
-        {2, "Command1", {40, 464, 193, 57}},  {2, "Text1", {408, 408, 153, 33}},
-        {2, "Command2", {280, 472, 265, 49}},
-        {3, "Label1", {32, 24, 665, 57}},     {3, "Label2", {32, 104, 65, 49}},
-        {3, "Text1", {128, 112, 97, 49}},     {3, "Command1", {272, 112, 217, 49}},
-        {3, "Text2", {512, 112, 153, 49}},    {3, "Command3", {248, 312, 201, 57}},
-    };
-    // clang-format on
-    for (const auto &row : rows)
-        QTest::addRow("Form%d.%s", row.screen, row.control)
-                << row.screen << QString::fromLatin1(row.control) << row.rect;
+    QFile table(u":/tests/controls.json"_s);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    const QJsonObject forms = QJsonDocument::fromJson(table.readAll()).object();
+    for (int screen : {1, 2, 3}) {
+        const QJsonObject controls = forms.value(u"Form%1"_s.arg(screen)).toObject();
+        QVERIFY(!controls.isEmpty());
+        for (auto control = controls.begin(); control != controls.end(); ++control) {
+            const QJsonArray r = control.value().toArray();
+            QTest::addRow("Form%d.%s", screen, qPrintable(control.key()))
+                    << screen << control.key()
+                    << QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt());
+        }
+    }
 }
 
 void TestScreens::rectangles()
