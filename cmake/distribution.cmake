@@ -47,12 +47,8 @@ set(zip_dir ${CMAKE_BINARY_DIR}/zip/${zip_name})
 list(TRANSFORM place_program REPLACE "<zip>" ${zip_dir})
 if(QUIZ_PORTABLE)
     set(zip_file ${PROJECT_SOURCE_DIR}/dist/${zip_name}.tar.gz)
-    set(zip_format --format=gnutar) # gzipped by the z of czf
-    set(zip_mode czf)
 else()
     set(zip_file ${PROJECT_SOURCE_DIR}/dist/${zip_name}.zip)
-    set(zip_format --format=zip)
-    set(zip_mode cf)
 endif()
 set(source_file ${PROJECT_SOURCE_DIR}/dist/geometry-quiz-${PROJECT_VERSION}-source.tar.gz)
 configure_file(resources/${platform}/README.txt.in ${CMAKE_BINARY_DIR}/zip-texts/README.txt
@@ -72,9 +68,9 @@ add_custom_target(${platform}-zip
             ${CMAKE_BINARY_DIR}/geometry-quiz.map ${qt_notes} ${program_name} > ${zip_dir}/LICENSE.third-party.txt
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/fonts/LICENSE.fonts-liberation
             ${zip_dir}/LICENSE.fonts-liberation.txt
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${zip_file}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
-            ${CMAKE_COMMAND} -E tar ${zip_mode} ${zip_file} ${zip_format} ${zip_name}
+    # The same archive from every build of a commit: names in order, times, owners and modes
+    # fixed.
+    COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/pack.py ${zip_dir} ${zip_file}
     COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/source_archive.py ${PROJECT_SOURCE_DIR}
             ${source_file} geometry-quiz-${PROJECT_VERSION}
     DEPENDS geometry-quiz

@@ -17,7 +17,8 @@ import gzip
 import os
 import subprocess
 import sys
-import tarfile
+
+import pack  # beside this file
 
 
 def tree_files(source):
@@ -31,26 +32,20 @@ def tree_files(source):
 
 
 def pack_tree(source, archive, folder):
-    mtime = int(os.environ.get("SOURCE_DATE_EPOCH", "0"))
-
-    def fixed(info):
-        info.mtime, info.uid, info.gid, info.uname, info.gname = mtime, 0, 0, "", ""
-        info.mode = 0o755 if info.mode & 0o100 else 0o644
-        return info
-
-    with open(archive, "wb") as out, gzip.GzipFile(filename="", fileobj=out, mode="wb", mtime=0) as packed, \
-            tarfile.open(fileobj=packed, mode="w", format=tarfile.GNU_FORMAT) as tar:
-        for name in sorted(tree_files(source)):
-            tar.add(os.path.join(source, name), arcname=f"{folder}/{name}", recursive=False,
-                    filter=fixed)
+    entries = [(os.path.join(source, name), f"{folder}/{name}") for name in sorted(tree_files(source))]
+    pack.pack_tar(entries, archive, int(os.environ.get("SOURCE_DATE_EPOCH", "0")))
 
 
 def main():
     source, archive, folder = sys.argv[1:4]
     if os.path.exists(os.path.join(source, ".git")):
-        with open(archive, "wb") as out:
-            subprocess.run(["git", "-C", source, "archive", "--format=tar.gz",
-                            f"--prefix={folder}/", "HEAD"], stdout=out, check=True)
+        # Compressed here, not by git, whose gzip differs from one version to the next.
+        tar = subprocess.run(["git", "-C", source, "archive", "--format=tar",
+                              f"--prefix={folder}/", "HEAD"], stdout=subprocess.PIPE,
+                             check=True).stdout
+        with open(archive, "wb") as out, gzip.GzipFile(filename="", fileobj=out, mode="wb",
+                                                        mtime=0) as packed:
+            packed.write(tar)
     else:
         pack_tree(source, archive, folder)
 
