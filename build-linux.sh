@@ -7,6 +7,9 @@
 # and cached outside the work tree, and left as dist/geometry-quiz-<version>-linux-x86_64.tar.gz.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The release's date for every time the build writes (resources, archives), so that two builds
+# of one commit are the same byte for byte.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
 scripts/install-deps.sh app
 root=$(scripts/linux-root.sh)
 qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)")

@@ -9,6 +9,9 @@
 # QUIZ_WEB_BENCHMARKS=ON the empty window bench/web.py measures the quiz against.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The release's date for every time the build writes (resources, archives), so that two builds
+# of one commit are the same byte for byte.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
 root=$(scripts/debian-root.sh trixie)
 qt=$(scripts/in-root.sh "$root" scripts/web-qt.sh)
 # The browsers the tests run the pages in besides Chromium, windowed on a virtual display.

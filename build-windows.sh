@@ -7,6 +7,9 @@
 # QUIZ_WINDOWS_TESTS=ON builds the Windows unit tests as well (test.sh does).
 set -euo pipefail
 cd "$(dirname "$0")"
+# The release's date for every time the build writes (resources, archives), so that two builds
+# of one commit are the same byte for byte.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
 scripts/install-deps.sh app
 qt=$(scripts/windows-qt.sh)
 "$qt/bin/qt-cmake" -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -20,7 +20,11 @@ exec unshare --mount --pid --fork --mount-proc="$root/proc" /bin/bash -c '
     mount -t tmpfs tmpfs "$root/dev/shm"
     mount --bind "$source_tree" "$root/src"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
-    exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive \
+    # The build date, when one is set, so that what is built inside carries the same times.
+    date=()
+    [[ -z "${SOURCE_DATE_EPOCH:-}" ]] || date=("SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH")
+    exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" "${date[@]}" \
+        DEBIAN_FRONTEND=noninteractive \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash -c "cd /src && exec \"\$@\"" in-root "$@"
 ' in-root "$root" "$source_tree" "$@"
