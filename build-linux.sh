@@ -40,3 +40,4 @@ scripts/in-root.sh "$root" bash -c "set -e
         -DQUIZ_QT_TRANSLATIONS=/src/$host/translations
     cmake --build build-linux --parallel \$(nproc)
     cmake --build build-linux --target linux-zip"
+scripts/checksums.sh

@@ -29,3 +29,4 @@ scripts/in-root.sh "$root" bash -c "set -e
         '-DCMAKE_CROSSCOMPILING_EMULATOR=cmake;-E;chdir;/src;/usr/bin/python3;-m;tests.web.run_test'
     cmake --build build-web --parallel \$(nproc)
     cmake --build build-web --target web-zip"
+scripts/checksums.sh

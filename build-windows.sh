@@ -18,3 +18,4 @@ qt=$(scripts/windows-qt.sh)
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/wine/run-test.sh"
 cmake --build build-windows --parallel "$(nproc)"
 cmake --build build-windows --target windows-zip
+scripts/checksums.sh
