@@ -85,3 +85,9 @@ wait_for_background web-qt
 QUIZ_WEB_TESTS=ON ./build-web.sh
 scripts/in-root.sh "$(scripts/debian-root.sh trixie)" \
     ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"
+
+# Every artefact again, from a second clone at another path, with another umask, time zone and
+# locale: each must come out the same byte for byte (diffoscope names what does not). The ARM
+# packages are built as the amd64 ones are, and are not built a second time.
+scripts/rebuild-and-compare.sh ./build-windows.sh ./build-web.sh ./build-linux.sh \
+    "./build-packages.sh amd64"
