@@ -16,18 +16,22 @@
 #   qt_version         optional: the qt6-base source version, else the installed Qt's
 # The key is the source version, its Debian patch series, both sets of options, the source
 # change and the compiler: a change of any of them builds a new Qt; an unchanged key reuses the
-# one there.
+# one there. No path of the machine's goes into the programs linked with it: Qt is configured
+# for the fixed prefix /qt and installed below the cache folder (its CMake files find it
+# wherever it lies), and its sources' paths are written as /qt-build (-ffile-prefix-map).
 
 source "$(dirname "${BASH_SOURCE[0]}")/qt-unused.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/qt-source.sh"
 
 build_static_qt() {
-    local key prefix work
+    local key store prefix work
     qt_version=${qt_version:-$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)}
     key=$( (echo "$qt_version"; debian_series_id "$qt_version"
             printf '%s\n' "${configure_options[@]}" "${cmake_options[@]}"
-            echo "$source_change"; echo "$compiler") | sha256sum | cut -c1-12)
-    prefix="$cache/qt-$qt_version-$qt_kind-$key"
+            echo "$source_change"; echo "$compiler"; echo "prefix /qt, sources /qt-build") \
+           | sha256sum | cut -c1-12)
+    store="$cache/qt-$qt_version-$qt_kind-$key"
+    prefix="$store/qt"
     if [[ ! -e "$prefix/.complete" ]]; then
         mkdir -p "$cache"
         work=$(mktemp -d "$cache/build.XXXXXX")
@@ -40,11 +44,13 @@ build_static_qt() {
         mkdir -p "$work/build"
         (
             cd "$work/build"
-            env "${build_environment[@]}" "$work/source/configure" -prefix "$prefix" \
-                "${configure_options[@]}" -- -G Ninja "${cmake_options[@]}"
-            rm -rf "$prefix"
+            env "${build_environment[@]}" CFLAGS="-ffile-prefix-map=$work=/qt-build" \
+                CXXFLAGS="-ffile-prefix-map=$work=/qt-build" \
+                "$work/source/configure" -prefix /qt "${configure_options[@]}" \
+                -- -G Ninja "${cmake_options[@]}"
+            rm -rf "$store"
             cmake --build . --parallel "$(nproc)"
-            cmake --install .
+            DESTDIR="$store" cmake --install .
         ) >&2
         touch "$prefix/.complete"
         export QT_SOURCE_TREE="$work/source" # for the notes, as this build has it
