@@ -15,7 +15,7 @@ app_packages=(
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox locales
     dbus dbus-daemon dbus-x11 imagemagick qt6-gtk-platformtheme python3 at-spi2-core python3-pyatspi python3-xlib valgrind
-    binutils-mingw-w64-x86-64 cpp desktop-file-utils appstream dpkg-dev debhelper lintian
+    binutils-mingw-w64-x86-64 python3-pefile cpp desktop-file-utils appstream dpkg-dev debhelper lintian
     weston qt6-wayland python3-pil build-essential mmdebstrap git qemu-user-static
 )
 
