@@ -6,14 +6,16 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace screens {
 
-void FittingLabel::paintEvent(QPaintEvent *event)
+// One layout serves both ways of drawing: the caption is shaped once a paint.
+void FittingLabel::paintEvent(QPaintEvent *)
 {
     const QRectF area = contentsRect();
     const QFontMetricsF metrics(font());
-    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    QTextOption option(Qt::AlignLeft); // each line placed below, as a plain label places it
     option.setWrapMode(QTextOption::WordWrap);
     QTextLayout layout(text(), font(), this);
     layout.setTextOption(option);
@@ -25,27 +27,44 @@ void FittingLabel::paintEvent(QPaintEvent *event)
     const int lines = layout.lineCount();
     const qreal natural
             = (lines - 1) * metrics.lineSpacing() + metrics.ascent() + metrics.descent();
-    if (lines < 2 || natural <= area.height()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-
-    auto inkOf = [&](int index) {
-        const QTextLine line = layout.lineAt(index);
-        return metrics.tightBoundingRect(text().mid(line.textStart(), line.textLength()));
-    };
-    // Baselines: the first at its line's ink top, the last with its ink clear of the bottom row.
-    const qreal firstBaseline = -inkOf(0).top();
-    const qreal lastInkBelow = inkOf(lines - 1).bottom();
-    const qreal room = area.height() - 1 - firstBaseline - lastInkBelow;
-    const qreal spacing = std::min(metrics.lineSpacing(), room / (lines - 1));
-    for (int i = 0; i < lines; ++i) {
-        QTextLine line = layout.lineAt(i);
-        line.setPosition({0, firstBaseline + i * spacing - line.ascent()});
+    const bool fits = lines < 2 || natural <= area.height();
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (fits) {
+        // Where QPainter::drawText, and so a plain label, puts each line: a leading apart,
+        // each on a whole pixel.
+        qreal height = -metrics.leading();
+        for (int i = 0; i < lines; ++i) {
+            QTextLine line = layout.lineAt(i);
+            height = std::ceil(height + metrics.leading());
+            line.setPosition({0, height});
+            height += line.ascent() + line.descent();
+        }
+    } else {
+        auto inkOf = [&](int index) {
+            const QTextLine line = layout.lineAt(index);
+            return metrics.tightBoundingRect(text().mid(line.textStart(), line.textLength()));
+        };
+        // Baselines: the first at its line's ink top, the last with its ink clear of the
+        // bottom row.
+        const qreal firstBaseline = -inkOf(0).top();
+        const qreal lastInkBelow = inkOf(lines - 1).bottom();
+        const qreal room = area.height() - 1 - firstBaseline - lastInkBelow;
+        const qreal spacing = std::min(metrics.lineSpacing(), room / (lines - 1));
+        for (int i = 0; i < lines; ++i) {
+            QTextLine line = layout.lineAt(i);
+            line.setPosition({0, firstBaseline + i * spacing - line.ascent()});
+        }
     }
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    layout.draw(&painter, area.topLeft());
+    for (int i = 0; i < lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal free = area.width() - line.horizontalAdvance();
+        const qreal x = horizontal & Qt::AlignRight ? free
+                : horizontal & Qt::AlignHCenter     ? free / 2
+                                                    : 0;
+        line.draw(&painter, area.topLeft() + QPointF(x, 0));
+    }
 }
 
 } // namespace screens
