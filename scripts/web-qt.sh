@@ -32,12 +32,18 @@ cmake_options=(-DCMAKE_TOOLCHAIN_FILE="$EMSDK/upstream/emscripten/cmake/Modules/
 build_environment=()
 # The page downloads the whole program: Qt's built-in fallback faces (DejaVu, Vera; 0.56 MB
 # compressed) are left out, since the program draws with faces of its own, as on the desktop.
-# The patch is named by its hash, so that a change to it builds a new Qt.
-qt_patch=$PWD/scripts/qt-wasm.patch
-source_change="$qt_unused_sources; leave out the wasm platform's fallback faces; apply $(sha256sum <"$qt_patch" | cut -c1-12) qt-wasm.patch"
+# The web platform's patches (scripts/qt-wasm/, one a concern, each with its reasons), applied
+# in the order of their series; named by the hash of them all, so that a change to any builds a
+# new Qt.
+patches=$PWD/scripts/qt-wasm
+series_hash=$(cd "$patches" && cat series $(cat series) | sha256sum | cut -c1-12)
+source_change="$qt_unused_sources; leave out the wasm platform's fallback faces; apply the $series_hash series of scripts/qt-wasm"
 change_source() {
     sed -i '/src\/3rdparty\/wasm\/.*\.ttf"$/d' "$1/src/plugins/platforms/wasm/CMakeLists.txt"
-    patch -d "$1" -p1 --forward --quiet <"$qt_patch"
+    local patch
+    while read -r patch; do
+        patch -d "$1" -p1 --forward --quiet <"$patches/$patch"
+    done <"$patches/series"
 }
 compiler=$(emcc --version | sed -n 1p)
 build_static_qt
