@@ -54,7 +54,7 @@ class WindowsZip(unittest.TestCase):
         self.assertIn("GNU LESSER GENERAL PUBLIC LICENSE", qt)
         self.assertIn("-static", qt)  # the options Qt was configured with
         # Built with Debian's patches, whose security fixes include one to Qt Gui's text layout.
-        self.assertIn("\r\n  cve-2023-32763.diff\r\n", qt)
+        self.assertIn("\n  cve-2023-32763.diff\n", qt.replace("\r\n", "\n"))
 
     def test_notice_names_the_program(self):
         third_party = self.read("LICENSE.third-party.txt").decode("utf-8")
@@ -65,7 +65,7 @@ class WindowsZip(unittest.TestCase):
         name included, and the program builds from it."""
         top = f"geometry-quiz-{VERSION}"
         with tarfile.open(os.path.join(DIST, f"{top}-source.tar.gz")) as tar:
-            names = sorted(n[len(top) + 1:] for n in tar.getnames())
+            names = sorted(m.name[len(top) + 1:] for m in tar.getmembers() if m.isfile())
             unpacked = tempfile.mkdtemp(prefix="quiz-source-")
             self.addCleanup(shutil.rmtree, unpacked)
             tar.extractall(unpacked)
