@@ -28,7 +28,7 @@ else
     scripts/in-root.sh "$root" scripts/apt-install.sh "crossbuild-essential-$arch" lintian
 fi
 mkdir -p dist build-packages
-# What the repository holds, as the source archive packs it.
+# The commit, as the source archive packs it.
 python3 tools/source_archive.py . "build-packages/source-$release-$arch.tar.gz" geometry-quiz
 scripts/in-root.sh "$root" bash -s "$release" "$number" "$arch" "${DEB_BUILD_OPTIONS:-}" <<'BUILD'
 set -euo pipefail
