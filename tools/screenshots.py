@@ -27,16 +27,7 @@ def main():
 
         def shoot(window, name):
             desktop.xdotool("mousemove", "0", "0")
-            # The screen as it stands once the clicks before have been drawn: taken until two
-            # shots agree (a slow program, an emulated one say, repaints a moment later).
-            path, previous = os.path.join(output, name), None
-            for _ in range(50):
-                desktop.run(["import", "-window", window, path])
-                with open(path, "rb") as f:
-                    current = f.read()
-                if current == previous:
-                    break
-                previous = current
+            desktop.settled_screenshot(window, os.path.join(output, name))
 
         question1 = desktop.window("вопрос 1")
         for control in ("Option2", "Command1", "Command2"):  # 208, результат, ответ

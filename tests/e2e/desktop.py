@@ -196,6 +196,19 @@ class Desktop:
     def type(self, text):
         self.xdotool("type", "--delay", "30", text)
 
+    def settled_screenshot(self, window, path):
+        """A PNG of `window` at `path` once it has settled: taken until two shots agree, since a
+        repaint may come a moment after a window maps or a click (later still in a slow or an
+        emulated program)."""
+        previous = None
+        for _ in range(50):
+            self.run(["import", "-window", window, path])
+            with open(path, "rb") as f:
+                current = f.read()
+            if current == previous:
+                return
+            previous = current
+
     def clipboard(self):
         return self.run(["xclip", "-selection", "clipboard", "-o"], check=False)
 

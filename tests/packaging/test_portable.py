@@ -122,15 +122,7 @@ class PortableProgram(unittest.TestCase):
             window = desktop.xdotool("search", "--sync", "--onlyvisible", "--name",
                                      "^вопрос 1$").split()[0]
             shot = os.path.join(self.folder, f"shot-{len(shots)}.png")
-            # A moment's repaint after mapping would differ: take it until two agree.
-            previous = None
-            for _ in range(50):
-                desktop.run(["import", "-window", window, shot])
-                with open(shot, "rb") as f:
-                    current = f.read()
-                if current == previous:
-                    break
-                previous = current
+            desktop.settled_screenshot(window, shot)
             shots.append(shot)
         compared = subprocess.run(["compare", "-metric", "AE", *shots, "null:"],
                                   capture_output=True, text=True)
