@@ -30,15 +30,17 @@ wait_for_background() { # NAME
 }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DQUIZ_BENCHMARKS=ON
-scripts/windows-qt.sh --prepare
-start_in_background windows-qt scripts/windows-qt.sh
+# The Debian 13 root the Debian 13 tests, the Windows and the web builds share.
+trixie=$(scripts/debian-root.sh trixie)
+scripts/in-root.sh "$trixie" scripts/windows-qt.sh --prepare
+start_in_background windows-qt scripts/in-root.sh "$trixie" scripts/windows-qt.sh
 start_in_background linux-qt ./build-linux.sh --qt
 cmake --build build --parallel "$(nproc)"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 # The same Linux tests on Debian 13, in a root of that release.
 scripts/debian13-tests.sh
-start_in_background web-qt scripts/in-root.sh "$(scripts/debian-root.sh trixie)" scripts/web-qt.sh
+start_in_background web-qt scripts/in-root.sh "$trixie" scripts/web-qt.sh
 
 # The packages for Debian 12 and 13, for amd64, arm64 and armhf, each built once as Debian builds
 # it, with its unit tests (the ARM ones' through qemu-user). Each release's amd64 source and
@@ -49,7 +51,7 @@ start_in_background web-qt scripts/in-root.sh "$(scripts/debian-root.sh trixie)"
 version=$(dpkg-parsechangelog -SVersion)
 ./build-packages.sh
 /usr/bin/python3 -m tests.packaging.test_debian_package build-packages/bookworm-amd64 "$version+deb12"
-scripts/in-root.sh "$(scripts/debian-root.sh trixie)" \
+scripts/in-root.sh "$trixie" \
     python3 -m tests.packaging.test_debian_package build-packages/trixie-amd64 "$version+deb13"
 python3 -m tests.packaging.test_release_packages dist "$version"
 # Debian's own Python, whose PIL compares the screens.
@@ -60,7 +62,7 @@ python3 -m tests.packaging.test_release_packages dist "$version"
 wait_for_background linux-qt
 ./build-linux.sh
 python3 -m tests.packaging.test_portable \
-    "dist/geometry-quiz-$version-linux-x86_64.tar.gz" build/geometry-quiz
+    "dist/geometry-quiz-$version-linux-x86_64.tar.gz" build-debian13/geometry-quiz
 
 # The unit tests, the fuzzing and the random walk again under AddressSanitizer,
 # LeakSanitizer and UBSan.
@@ -68,22 +70,23 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=O
 cmake --build build-sanitize --parallel "$(nproc)"
 ctest --test-dir build-sanitize --label-regex unit --output-on-failure --parallel "$(nproc)"
 
-# The Windows program: cross-built with its unit tests, which run under Wine on its virtual
-# desktop, one at a time; then a student's runs of geometry-quiz.exe under Wine and the
-# resources the executable carries.
+# The Windows program: cross-built in the Debian 13 root with its unit tests, which run there
+# under Debian 13's Wine on its virtual desktop, one at a time; then a student's runs of
+# geometry-quiz.exe under Wine and the resources the executable carries.
 wait_for_background windows-qt
 QUIZ_WINDOWS_TESTS=ON ./build-windows.sh
-tests/wine/new-prefix.sh "$PWD/build-windows/wine-tests" desktop
-WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
-    xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24" \
-    ctest --test-dir build-windows --output-on-failure
+scripts/in-root.sh "$trixie" bash -c 'set -e
+    tests/wine/new-prefix.sh "$PWD/build-windows/wine-tests" desktop
+    WINEPREFIX="$PWD/build-windows/wine-tests" WINEDEBUG=-all \
+        xvfb-run --auto-servernum --server-args="-screen 0 1600x1200x24" \
+        ctest --test-dir build-windows --output-on-failure'
 
 # The web program, built in the Debian 13 root with its unit tests, which run there in headless
 # Chromium; then a student's runs of its pages, over HTTP and from disk, with a screen reader, on
 # tablets and a phone, and whole runs in Firefox and WebKitGTK.
 wait_for_background web-qt
 QUIZ_WEB_TESTS=ON ./build-web.sh
-scripts/in-root.sh "$(scripts/debian-root.sh trixie)" \
+scripts/in-root.sh "$trixie" \
     ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"
 
 # Every artefact again, from a second clone at another path, with another umask, time zone and

@@ -23,8 +23,10 @@ exec unshare --mount --pid --fork --mount-proc="$root/proc" /bin/bash -c '
     # The build date, when one is set, so that what is built inside carries the same times.
     date=()
     [[ -z "${SOURCE_DATE_EPOCH:-}" ]] || date=("SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH")
+    # The shell stays the first process of the namespace, as an init would: a command in that
+    # place (xvfb-run) would wait for ever for a signal the kernel keeps from such a process.
     exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" "${date[@]}" \
         DEBIAN_FRONTEND=noninteractive \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        /bin/bash -c "cd /src && exec \"\$@\"" in-root "$@"
+        /bin/bash -c "cd /src && \"\$@\"; exit \$?" in-root "$@"
 ' in-root "$root" "$source_tree" "$@"

@@ -53,8 +53,9 @@ class WindowsZip(unittest.TestCase):
         qt = self.read("LICENSE.Qt.txt").decode("utf-8")
         self.assertIn("GNU LESSER GENERAL PUBLIC LICENSE", qt)
         self.assertIn("-static", qt)  # the options Qt was configured with
-        # Built with Debian's patches, whose security fixes include one to Qt Gui's text layout.
-        self.assertIn("\n  cve-2023-32763.diff\n", qt.replace("\r\n", "\n"))
+        # Built with Debian's patches, whose security fixes include one to Qt Gui's colours.
+        self.assertIn("\n  upstream_cve-2025-5992_input_range_qcolortransformation.diff\n",
+                      qt.replace("\r\n", "\n"))
 
     def test_notice_names_the_program(self):
         third_party = self.read("LICENSE.third-party.txt").decode("utf-8")
