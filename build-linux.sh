@@ -3,8 +3,9 @@
 # SPDX-FileCopyrightText: The geometry quiz developers
 # Builds the portable Linux program on a Debian machine: one executable with Qt linked
 # statically, for any x86-64 Linux with glibc 2.31 or later. It is built in a Debian 11 root
-# (scripts/linux-root.sh) against a static Qt from Debian 12's qt6-base source, both made once
-# and cached outside the work tree, and left as dist/geometry-quiz-<version>-linux-x86_64.tar.gz.
+# (scripts/linux-root.sh) against a static Qt from Debian 13's qt6-base source, the same version
+# the Windows and web programs link, both made once and cached outside the work tree, and left
+# as dist/geometry-quiz-<version>-linux-x86_64.tar.gz.
 set -euo pipefail
 cd "$(dirname "$0")"
 # The release's date for every time the build writes (resources, archives), so that two builds
@@ -12,20 +13,20 @@ cd "$(dirname "$0")"
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
 scripts/install-deps.sh app
 root=$(scripts/linux-root.sh)
-qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh "$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)")
+trixie=$(scripts/debian-root.sh trixie)
+qt_version=$(scripts/in-root.sh "$trixie" apt-cache policy qt6-base-dev-tools \
+    | awk '/Candidate:/ { print $2 }')
+qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh "$qt_version")
 [[ "${1:-}" != --qt ]] || exit 0 # only the root and its Qt (test.sh makes them beforehand)
-# The same faces, their licence and Qt's Russian texts as the Debian 12 package's, from this
-# machine's packages.
+# The same faces, their licence and Qt's Russian texts as the Windows program's: Debian 13's,
+# whose texts are those of this Qt.
+scripts/in-root.sh "$trixie" scripts/apt-install.sh fonts-liberation qt6-translations-l10n
 host=build-linux-host
 rm -rf "$host"
 mkdir -p "$host/fonts" "$host/translations"
-# Each folder of faces is named for its package, as CMakeLists.txt finds them.
-for folder in liberation2 liberation; do
-    [[ -d "/usr/share/fonts/truetype/$folder" ]] && break
-done
-cp "/usr/share/fonts/truetype/$folder"/*.ttf "$host/fonts/"
-cp "/usr/share/doc/fonts-$folder/copyright" "$host/fonts-copyright"
-cp /usr/share/qt6/translations/qtbase_ru.qm "$host/translations/"
+cp "$trixie/usr/share/fonts/truetype/liberation"/*.ttf "$host/fonts/"
+cp "$trixie/usr/share/doc/fonts-liberation/copyright" "$host/fonts-copyright"
+cp "$trixie/usr/share/qt6/translations/qtbase_ru.qm" "$host/translations/"
 # A build made against another Qt (its key changed) starts afresh: CMake keeps the Qt it found.
 if [[ -e build-linux/CMakeCache.txt ]] \
     && ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-linux/CMakeCache.txt; then

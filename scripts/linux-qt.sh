@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
 # Run inside the Debian 11 root (scripts/linux-root.sh, through scripts/in-root.sh): builds a
-# static Qt from Debian 12's qt6-base source QT_VERSION into the root's cache, for the portable
+# static Qt from Debian 13's qt6-base source QT_VERSION into the root's cache, for the portable
 # program, and prints its prefix. Keyed as the Windows and web Qts are.
 # Usage: scripts/linux-qt.sh QT_VERSION
 set -euo pipefail
@@ -35,8 +35,11 @@ configure_options=(
     "${unused[@]}"
 )
 # Debian 11's CMake 3.18 builds it, though Qt asks 3.21 of static builds by default: what needs
-# newer (deferred finalizing) the quiz does not use, and the portable tests run it whole.
-cmake_options=(-DQT_FORCE_MIN_CMAKE_VERSION_FOR_BUILDING_QT=3.18)
+# newer (deferred finalizing, the bill of materials Qt writes of itself) the quiz does not use,
+# and the portable tests run it whole.
+# Qt 6.8's configure passes -dbus-runtime on to CMake as nothing, so it is said to CMake itself.
+cmake_options=(-DQT_FORCE_MIN_CMAKE_VERSION_FOR_BUILDING_QT=3.18 -DQT_GENERATE_SBOM=OFF
+               -DFEATURE_dbus_linked=OFF)
 build_environment=()
 # Nor Qt's input support library, which with no evdev, libinput or tslib has no source of its own
 # (xkbcommon alone adds it): CMake 3.18 then writes no rule for its precompiled header.

@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(scripts/debian-root.sh bullseye)
-# Debian 12's source packages, for its Qt.
-newer_sources="$root/etc/apt/sources.list.d/geometry-quiz-bookworm-src.list"
+# Debian 13's source packages, for its Qt.
+newer_sources="$root/etc/apt/sources.list.d/geometry-quiz-trixie-src.list"
 if [[ ! -s "$newer_sources" ]]; then
-    sed -n 's/^deb-src \([^ ]*\) bullseye main$/deb-src \1 bookworm main/p' \
+    rm -f "$root/etc/apt/sources.list.d/geometry-quiz-bookworm-src.list"
+    sed -n 's/^deb-src \([^ ]*\) bullseye main$/deb-src \1 trixie main/p' \
         "$root/etc/apt/sources.list" >"$newer_sources"
     scripts/in-root.sh "$root" apt-get update -qq >&2
 fi
@@ -19,5 +20,5 @@ scripts/in-root.sh "$root" scripts/apt-install.sh \
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-icccm4-dev libxcb-image0-dev \
     libxcb-keysyms1-dev libxcb-render-util0-dev libxcb-randr0-dev libxcb-shape0-dev \
     libxcb-shm0-dev libxcb-sync-dev libxcb-xfixes0-dev libxcb-xinerama0-dev libxcb-xinput-dev \
-    libxcb-render0-dev libxcb-util-dev libatspi2.0-dev >&2
+    libxcb-render0-dev libxcb-util-dev libxcb-cursor-dev libatspi2.0-dev >&2
 echo "$root"

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: The geometry quiz developers
 """The portable Linux program, as an administrator of another distribution gets it: what it
 needs of the system, whole student runs in Debian 11 and 13 roots with no Qt installed, a
-screen reader there, and the same screens as the packaged program's.
+screen reader there, and the same screens as the Debian 13 program's.
 
 Usage: python3 -m tests.packaging.test_portable ARCHIVE PACKAGED_PROGRAM   (from the source
-tree's top, as root, after ./build-linux.sh and the build of build/geometry-quiz)
+tree's top, as root, after ./build-linux.sh; PACKAGED_PROGRAM is the Debian 13 build's,
+build-debian13/geometry-quiz, which runs in the Debian 13 root)
 """
 
 import os
@@ -17,7 +18,6 @@ import tarfile
 import tempfile
 import unittest
 
-from tests.e2e.desktop import Desktop
 from tests.packaging import roots
 
 ARCHIVE = PACKAGED = None
@@ -31,8 +31,8 @@ ALLOWED = re.compile(r"^(libc|libm|libdl|libpthread|librt|ld-linux-x86-64|libxcb
 LIBRARIES = ["libxcb1", "libxcb-icccm4", "libxcb-image0", "libxcb-keysyms1",
              "libxcb-render-util0", "libxcb-randr0", "libxcb-shape0", "libxcb-shm0",
              "libxcb-sync1", "libxcb-xfixes0", "libxcb-xinerama0", "libxcb-xkb1",
-             "libxcb-render0", "libxcb-util1", "libxkbcommon0", "libxkbcommon-x11-0",
-             "libx11-6", "libx11-xcb1", "libfontconfig1", "libfreetype6"]
+             "libxcb-render0", "libxcb-util1", "libxcb-cursor0", "libxkbcommon0",
+             "libxkbcommon-x11-0", "libx11-6", "libx11-xcb1", "libfontconfig1", "libfreetype6"]
 TOOLS = ["xvfb", "xauth", "xdotool", "xclip", "openbox", "x11-utils", "x11-xserver-utils",
          "python3", "python3-xlib", "dbus", "dbus-daemon", "at-spi2-core", "python3-pyatspi"]
 
@@ -89,8 +89,9 @@ class PortableProgram(unittest.TestCase):
         for library in ("libfreetype", "libfontconfig", "libxcb"):
             self.assertIn(library, system)
         with open(os.path.join(self.folder, "LICENSE.Qt.txt"), encoding="utf-8") as f:
-            # Built with Debian's patches, whose security fixes include one to Qt Gui's text.
-            self.assertIn("\n  cve-2023-32763.diff\n", f.read())
+            # Built with Debian's patches, whose security fixes include one to Qt Gui's colours.
+            self.assertIn("\n  upstream_cve-2025-5992_input_range_qcolortransformation.diff\n",
+                          f.read())
 
     def test_needs_only_what_every_desktop_has(self):
         dynamic = subprocess.run(["objdump", "-T", self.program], check=True,
@@ -111,22 +112,27 @@ class PortableProgram(unittest.TestCase):
         print(f"portable geometry-quiz {size / 1e6:.1f} MB{beside}", file=sys.stderr)
 
     def test_draws_the_packaged_programs_screens(self):
-        """The same faces and colours: question 1 drawn pixel for pixel as the packaged program
-        draws it, on this machine's X server."""
-        shots = []
-        for program in (PACKAGED, self.program):
-            desktop = Desktop(window_manager=False)
-            self.addCleanup(desktop.close)
-            running = desktop.start(program)
-            self.addCleanup(lambda p=running: (p.kill(), p.wait()))
-            window = desktop.xdotool("search", "--sync", "--onlyvisible", "--name",
-                                     "^вопрос 1$").split()[0]
-            shot = os.path.join(self.folder, f"shot-{len(shots)}.png")
-            desktop.settled_screenshot(window, shot)
-            shots.append(shot)
-        compared = subprocess.run(["compare", "-metric", "AE", *shots, "null:"],
-                                  capture_output=True, text=True)
-        self.assertEqual(compared.stderr.strip(), "0", "pixels differ")
+        """The same faces, colours and layout: the three screens, answered as a student would,
+        drawn pixel for pixel as the Debian 13 program draws them with the same Qt 6.8.2, in the
+        Debian 13 root the Linux tests share."""
+        root = subprocess.run(["scripts/debian-root.sh", "trixie"], check=True,
+                              capture_output=True, text=True).stdout.strip()
+        inside = os.path.join(root, "opt", "quiz-portable")
+        shutil.rmtree(inside, ignore_errors=True)
+        shutil.copytree(self.folder, inside)
+        self.addCleanup(shutil.rmtree, inside, True)
+        shots = os.path.join("build", "portable-screens")
+        shutil.rmtree(shots, ignore_errors=True)
+        for name, program in (("packaged", PACKAGED), ("portable", "/opt/quiz-portable/geometry-quiz")):
+            done = roots.run(root, "python3", "-m", "tools.screenshots", program,
+                             os.path.join(shots, name))
+            self.assertEqual(done.returncode, 0, done.stdout[-2000:] + done.stderr[-2000:])
+        for screen in ("question1.png", "question2.png", "question3.png"):
+            compared = subprocess.run(
+                ["compare", "-metric", "AE", *(os.path.join(shots, name, screen)
+                                               for name in ("packaged", "portable")), "null:"],
+                capture_output=True, text=True)
+            self.assertEqual(compared.stderr.strip(), "0", f"{screen}: pixels differ")
 
 
 class PortableInOtherSystems(unittest.TestCase):
