@@ -91,6 +91,7 @@ scripts/in-root.sh "$trixie" \
 
 # Every artefact again, from a second clone at another path, with another umask, time zone and
 # locale: each must come out the same byte for byte (diffoscope names what does not). The ARM
-# packages are built as the amd64 ones are, and are not built a second time.
+# packages are built as the amd64 ones are, and are not built a second time; the second amd64
+# packages skip their unit tests, which ran in the first build and change nothing packaged.
 scripts/rebuild-and-compare.sh ./build-windows.sh ./build-web.sh ./build-linux.sh \
-    "./build-packages.sh amd64"
+    "env DEB_BUILD_OPTIONS=nocheck ./build-packages.sh amd64"
