@@ -3,6 +3,7 @@
 #include "form1.h"
 
 #include "judging.h"
+#include "screens/announcement.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,12 +101,12 @@ Form1::Form1(BuiltWindow built, BuildKey)
 
 void Form1::showVerdict()
 {
-    m_verdict->setText(question1Verdict(m_option208->isChecked()));
+    showStatus(m_verdict, question1Verdict(m_option208->isChecked()));
 }
 
 void Form1::revealAnswer()
 {
-    m_answer->setText(u"208"_s);
+    showStatus(m_answer, u"208"_s);
 }
 
 } // namespace questions

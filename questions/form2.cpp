@@ -3,6 +3,7 @@
 #include "form2.h"
 
 #include "judging.h"
+#include "screens/announcement.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -103,7 +104,7 @@ void Form2::showVerdict()
     std::array<bool, 5> ticks{};
     for (std::size_t i = 0; i < ticks.size(); ++i)
         ticks[i] = m_statements[i]->isChecked();
-    m_verdict->setText(question2Verdict(ticks));
+    showStatus(m_verdict, question2Verdict(ticks));
 }
 
 } // namespace questions

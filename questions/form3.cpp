@@ -3,6 +3,7 @@
 #include "form3.h"
 
 #include "judging.h"
+#include "screens/announcement.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -86,7 +87,7 @@ void Form3::showVerdict()
         warnNotANumber();
         return;
     }
-    m_verdict->setText(question3Verdict(*number));
+    showStatus(m_verdict, question3Verdict(*number));
 }
 
 // Not a number is a slip to correct, not a reason to end the run: say so and go back.

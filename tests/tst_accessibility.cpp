@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The geometry quiz developers
-// What a screen reader finds on each screen: a role and a spoken name for every control.
+// What a screen reader finds on each screen: a role and a spoken name for every control, and
+// what it is told to say at once.
 
 #include "questions/form3.h"
 #include "testsupport.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +22,50 @@ private slots:
     void rolesAndNames_data();
     void rolesAndNames();
     void verdictIsReadAsTheBoxValue();
+    void verdictsAndAnswerAreSaidAtOnce_data();
+    void verdictsAndAnswerAreSaidAtOnce();
 };
+
+namespace {
+
+// What the screen readers are told to say at once: Qt 6.8's announcements, as they are sent; on
+// Qt 6.4, whose offscreen platform sends no accessibility events, the name of the notification
+// the window shows after each click.
+QStringList heard;
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void hear(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Announcement)
+        heard << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+}
+#endif
+
+void clickAndListen(const screens::Screen &screen, const QString &name)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(hear);
+    control<QAbstractButton>(screen, name)->click();
+    QAccessible::installUpdateHandler(nullptr);
+#else
+    const auto notification = [&screen]() -> QAccessibleInterface * {
+        for (QObject *child : screen.window()->children()) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child);
+            if (accessible && accessible->role() == QAccessible::Notification)
+                return accessible;
+        }
+        return nullptr;
+    };
+    const QAccessibleInterface *before = notification();
+    const QString said = before ? before->text(QAccessible::Name) : QString();
+    control<QAbstractButton>(screen, name)->click();
+    if (const QAccessibleInterface *after = notification();
+        after && after->text(QAccessible::Name) != said)
+        heard << after->text(QAccessible::Name);
+#endif
+}
+
+} // namespace
 
 void TestAccessibility::rolesAndNames_data()
 {
@@ -111,6 +156,40 @@ void TestAccessibility::verdictIsReadAsTheBoxValue()
             = QAccessible::queryAccessibleInterface(control<QLineEdit>(*form, "Text2"));
     // The press action animates the click, so the verdict comes a moment later.
     QTRY_COMPARE(verdict->text(QAccessible::Value), "верно");
+}
+
+void TestAccessibility::verdictsAndAnswerAreSaidAtOnce_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("said");
+    QTest::addRow("208, результат") << 1 << QStringList{u"Option2"_s, u"Command1"_s} << QString()
+                                    << QStringList{u"Результат: Верно"_s};
+    QTest::addRow("202, результат, ответ")
+            << 1 << QStringList{u"Command1"_s, u"Command2"_s} << QString()
+            << QStringList{u"Результат: Ошибка"_s, u"Правильный ответ: 208"_s};
+    QTest::addRow("no tick") << 2 << QStringList{u"Command1"_s} << QString()
+                             << QStringList{u"Результат: не верно"_s};
+    QTest::addRow("76") << 3 << QStringList{u"Command1"_s} << u"76"_s
+                        << QStringList{u"Результат: верно"_s};
+    // Not a number: no verdict, and the warning is an alert of its own.
+    QTest::addRow("letters") << 3 << QStringList{u"Command1"_s} << u"abc"_s << QStringList();
+}
+
+void TestAccessibility::verdictsAndAnswerAreSaidAtOnce()
+{
+    QFETCH(int, screen);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, said);
+    const auto built = makeScreen(screen);
+    if (!typed.isEmpty())
+        control<QLineEdit>(*built, "Text1")->setText(typed);
+    heard.clear();
+    for (const QString &name : clicks)
+        clickAndListen(*built, name);
+    QCOMPARE(heard, said);
 }
 
 QUIZ_TEST_MAIN(TestAccessibility)

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
+#include "announcement.h"
+
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QLineEdit>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace screens {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Qt's own announcement: AT-SPI's Announcement event, UI Automation's notification on Windows.
+void announce(QWidget *source, const QString &message)
+{
+    QAccessibleAnnouncementEvent event(source, message);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
+namespace {
+
+// Qt 6.4 has no announcements, and the screen readers of its time (Orca 43) none to hear: what
+// they say at once, wherever the focus is, is a notification that appears. Each window has one,
+// made at its first message, that appears anew with each.
+class Notice : public QObject
+{
+    Q_OBJECT // for findChild()
+public:
+    using QObject::QObject;
+    QString message;
+};
+
+class AccessibleNotice : public QAccessibleObject
+{
+public:
+    explicit AccessibleNotice(Notice *notice) : QAccessibleObject(notice) { }
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<Notice *>(object())->message : QString();
+    }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
+} // namespace
+
+void announce(QWidget *source, const QString &message)
+{
+    QWidget *window = source->window();
+    auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new Notice(window);
+        QAccessible::registerAccessibleInterface(new AccessibleNotice(notice));
+    }
+    notice->message = message;
+    QAccessibleEvent event(QAccessible::queryAccessibleInterface(notice), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace screens
+
+#include "announcement.moc"
+
+namespace screens {
+
+#endif
+
+void showStatus(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    if (!text.isEmpty())
+        announce(box, u"%1: %2"_s.arg(box->accessibleName(), text));
+}
+
+} // namespace screens

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The geometry quiz developers
+#pragma once
+
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QLineEdit;
+class QWidget;
+QT_END_NAMESPACE
+
+namespace screens {
+
+// Has a screen reader say \a message at once, wherever its user is, as a status message is said:
+// a verdict that appears in a box the focus is not on, the question of a screen that opens.
+// \a source is the control or window the message is of.
+void announce(QWidget *source, const QString &message);
+
+// Shows \a text in the output \a box and says it, with the box's name («Результат: Верно»).
+void showStatus(QLineEdit *box, const QString &text);
+
+} // namespace screens
