@@ -220,6 +220,12 @@ BuiltWindow buildWindow(const ScreenDescription &screen)
             control->setAccessibleName(record.accessibleName.toString());
         built.controls.push_back(control);
     }
+    // A screen's question is its first label: what a screen reader reads of the window.
+    const auto question
+            = std::find_if(screen.controls.begin(), screen.controls.end(),
+                           [](const ControlRecord &c) { return c.kind == ControlKind::Label; });
+    if (question != screen.controls.end())
+        window->setAccessibleDescription(question->caption.toString());
     setFocusOrder(screen, built.controls, *window);
     window->layout()->activate(); // so that it can be drawn before it is first shown
     built.window = std::move(window);

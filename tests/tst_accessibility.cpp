@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +22,8 @@ class TestAccessibility : public QObject
 private slots:
     void rolesAndNames_data();
     void rolesAndNames();
+    void screenIsDescribedByItsQuestion_data() { addScreenRows(); }
+    void screenIsDescribedByItsQuestion();
     void verdictIsReadAsTheBoxValue();
     void verdictsAndAnswerAreSaidAtOnce_data();
     void verdictsAndAnswerAreSaidAtOnce();
@@ -139,6 +142,16 @@ void TestAccessibility::rolesAndNames()
     }
     QVERIFY(window);
     QCOMPARE(window->text(QAccessible::Name), built->window()->windowTitle());
+}
+
+// What a screen reader says as a screen opens, with its title: its question.
+void TestAccessibility::screenIsDescribedByItsQuestion()
+{
+    QFETCH(int, screen);
+    const auto built = makeScreen(screen);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(built->window());
+    QCOMPARE(window->text(QAccessible::Description),
+             control<QLabel>(*built, u"Label1"_s)->text());
 }
 
 void TestAccessibility::verdictIsReadAsTheBoxValue()
