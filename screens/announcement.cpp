@@ -20,6 +20,13 @@ void announce(QWidget *source, const QString &message)
     QAccessible::updateAccessibility(&event);
 }
 
+// The screen readers that hear announcements (Orca 48) read no window's description as it
+// opens; those of Qt 6.4's time (Orca 43) do, and hear no announcement.
+void introduce(QWidget *window)
+{
+    announce(window, window->accessibleDescription());
+}
+
 #else
 
 namespace {
@@ -69,6 +76,10 @@ void announce(QWidget *source, const QString &message)
     QAccessibleEvent event(QAccessible::queryAccessibleInterface(notice), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
+
+// The screen readers of Qt 6.4's time read a window's description (its question) with its
+// title as it opens.
+void introduce(QWidget *) { }
 
 } // namespace screens
 

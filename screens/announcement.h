@@ -16,6 +16,10 @@ namespace screens {
 // \a source is the control or window the message is of.
 void announce(QWidget *source, const QString &message);
 
+// Has a screen reader say the question of a \a window that has just become active, where its
+// description (the question) is not read with its title by itself.
+void introduce(QWidget *window);
+
 // Shows \a text in the output \a box and says it, with the box's name («Результат: Верно»).
 void showStatus(QLineEdit *box, const QString &text);
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: The geometry quiz developers
 #include "screenwindow.h"
 
+#include "announcement.h"
+
 #include <QAccessibleWidget>
 #include <QInputDevice>
 #include <QPaintEvent>
@@ -117,9 +119,19 @@ void ScreenWindow::setVisible(bool visible)
         m_start->setFocus();
 }
 
+void ScreenWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_introduced) {
+        m_introduced = true;
+        introduce(this);
+    }
+    QWidget::changeEvent(event);
+}
+
 void ScreenWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
+        m_introduced = false;
         if (isFullScreen()) {
             fitInto(screen()->size());
         } else {

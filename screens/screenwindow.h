@@ -53,11 +53,14 @@ public:
 protected:
     // Fitted into the available area of the screen it opens on.
     void showEvent(QShowEvent *event) override;
+    // Its question said to a screen reader the first time it is active after it opens.
+    void changeEvent(QEvent *event) override;
 
 private:
     ClientArea *m_client;
     QScrollArea *m_scroll = nullptr; // made only where the client area does not fit
     QWidget *m_start = nullptr;
+    bool m_introduced = false;
 };
 
 // For QAccessible::installFactory: a plain QWidget reads as a "filler" to screen readers; a
