@@ -1,0 +1,117 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""Orca, the screen reader a blind student uses, on a test's own desktop: speaking through
+speech-dispatcher and espeak-ng into libao's null output (nothing is heard), in Russian, with
+what it says read back from its debug log (its "SPEECH OUTPUT" lines)."""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from tests.e2e.desktop import Timeout, wait_until
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LOCALE = "ru_RU.UTF-8"
+
+
+class Orca:
+    """Orca on `desktop`, with a home of its own; `env` is what the programs it reads run with."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.home = tempfile.mkdtemp(prefix="quiz-orca-")
+        config = os.path.join(self.home, ".config")
+        # speech-dispatcher's own settings, but for the sound, which goes nowhere.
+        shutil.copytree("/etc/speech-dispatcher", os.path.join(config, "speech-dispatcher"))
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "a") as f:
+            f.write('AudioOutputMethod "libao"\nDefaultModule espeak-ng\nDefaultLanguage "ru"\n')
+        with open(os.path.join(self.home, ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        self.env = dict(desktop.env, HOME=self.home, XDG_CONFIG_HOME=config,
+                        XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
+                        LANG=LOCALE, LC_ALL=LOCALE, LANGUAGE="ru")
+        self.log = os.path.join(self.home, "orca.log")
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "orca_line_buffered.py"), "--replace",
+             f"--debug-file={self.log}"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.heard = 0  # how much of the transcript the test has listened to
+        wait_until(self.utterances, "Orca to speak", timeout=60)
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        # speech-dispatcher, started by Orca, ends with the session; its home goes now.
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def utterances(self):
+        """Everything Orca has said, one string an utterance, with the time it said it."""
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return []
+        said = []
+        for line in lines:
+            stamp, marker, rest = line.partition(" - SPEECH OUTPUT: ")
+            # The words in quotes, then the voice they are said in (Orca 43 and 48 alike).
+            words = re.match(r"'(.*?)'\s*\{'established'", rest) if marker else None
+            if words:
+                said.append((stamp, words.group(1).strip()))
+        return said
+
+    def transcript(self):
+        return " ".join(text for _, text in self.utterances())
+
+    def since(self):
+        """What Orca said after what the test last heard."""
+        return self.transcript()[self.heard:]
+
+    def listen(self):
+        """Everything Orca has said so far is heard; what comes next is new."""
+        self.heard = len(self.transcript())
+
+    def hears(self, words, timeout=20):
+        """Waits until Orca, after what the test last heard, says `words`, and hears up to
+        them; returns how long after the wait began they were said, in seconds."""
+        start = time.monotonic()
+        try:
+            wait_until(lambda: words in self.since(), f"Orca to say {words!r}", timeout=timeout)
+        except Timeout:
+            raise Timeout(f"Orca did not say {words!r}; it said: {self.since()!r}") from None
+        took = time.monotonic() - start
+        self.heard += self.since().index(words) + len(words)
+        return took
+
+    def hears_all(self, *phrases, timeout=20):
+        """Waits until Orca, after what the test last heard, has said every one of `phrases`,
+        in any order (a screen reader queues what it is told behind what it is saying), and
+        hears up to the last of them."""
+        try:
+            wait_until(lambda: all(p in self.since() for p in phrases),
+                       f"Orca to say {phrases!r}", timeout=timeout)
+        except Timeout:
+            raise Timeout(f"Orca did not say all of {phrases!r}; it said: {self.since()!r}") \
+                from None
+        since = self.since()
+        self.heard += max(since.index(p) + len(p) for p in phrases)
+
+    def key(self, *keys):
+        """Presses `keys`, as a student at the keyboard does, after what Orca said is heard."""
+        self.listen()
+        self.desktop.xdotool("key", "--delay", "120", *keys)
+
+    def tab_to(self, name, limit=15):
+        """Tab until Orca names the control `name`, as a blind student finds a control."""
+        for _ in range(limit):
+            self.key("Tab")
+            try:
+                self.hears(name, timeout=5)
+                return
+            except Timeout:
+                continue
+        raise Timeout(f"no control {name!r} within {limit} presses of Tab")

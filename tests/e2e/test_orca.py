@@ -1,0 +1,89 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""A blind student's whole run, judged by what Orca says: only the keys such a student uses,
+typing at a pupil's pace and faster. Usage: test_orca.py EXECUTABLE (in a D-Bus session of its
+own: tests/e2e/private-session.sh)."""
+
+import subprocess
+import sys
+import unittest
+
+from tests.e2e.desktop import Desktop, wait_until
+from tests.e2e.orca import Orca
+
+EXECUTABLE = None
+
+
+class HeardByABlindStudent(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.orca = Orca(self.desktop)
+        self.addCleanup(self.orca.close)
+        # As on a desktop where the screen reader is on: Qt sees it on the accessibility bus.
+        self.program = subprocess.Popen([EXECUTABLE], env=self.orca.env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (self.program.kill(), self.program.wait()))
+        self.desktop.window("вопрос 1")
+
+    def verdict(self, said):
+        """Space on «результат» or «ответ», and `said` heard with no move of the focus."""
+        self.orca.key("space")
+        took = self.orca.hears(said)
+        print(f"\n{said!r} heard {took * 1000:.0f} ms after the key", file=sys.stderr)
+
+    def test_a_whole_run_by_ear(self):
+        orca = self.orca
+        # Each screen says its title, its question and the control in focus as it opens.
+        orca.hears("вопрос 1")
+        orca.hears_all("Чему равна площадь поверхности прямоугольного параллепипеда", "202")
+        orca.key("Right")
+        orca.hears("208")
+        orca.key("space")
+        orca.tab_to("результат")
+        self.verdict("Результат: Верно")
+        orca.tab_to("ответ")
+        self.verdict("Правильный ответ: 208")
+        orca.tab_to("следующий вопрос")
+        orca.key("space")
+
+        orca.hears("вопрос2")
+        orca.hears_all("Какие из следующих утверждений верны:", "у куба 12 ребер")
+        orca.key("space")
+        orca.tab_to("квадрат")
+        orca.key("space")
+        orca.tab_to("результат")
+        self.verdict("Результат: верно")
+        orca.tab_to("следующий вопрос")
+        orca.key("space")
+
+        orca.hears("вопрос 3")
+        orca.hears_all("Найти сумму длин всех ребер параллелепипеда", "Ответ")
+        # Typed fast, as a pupil who knows the answer does: every digit reaches the box.
+        self.desktop.xdotool("type", "--delay", "120", "76")
+        orca.tab_to("результат")
+        self.verdict("Результат: верно")
+
+        # Not a number: the warning is an alert, read with its text and its button, and «ОК»
+        # leads back to the answer, read with what was typed.
+        orca.tab_to("Ответ")
+        orca.key("ctrl+a")
+        self.desktop.xdotool("type", "--delay", "400", "abc")
+        orca.tab_to("результат")
+        orca.key("space")
+        orca.hears("Ответ должен быть числом")
+        orca.hears("ОК")
+        orca.key("Return")
+        # Debian 12's Orca 43 drops the last character of a text box's line ("ab"): Qt reports
+        # the box's text attributes in runs of no length, which it joins one short.
+        orca.hears_all("Ответ", "ab")
+
+        orca.tab_to("выход")
+        orca.key("space")
+        self.assertEqual(wait_until(lambda: self.program.poll() is not None and [self.program.returncode],
+                                    "the quiz to end"), [0])
+
+
+if __name__ == "__main__":
+    EXECUTABLE = sys.argv.pop(1)
+    unittest.main(verbosity=2)
