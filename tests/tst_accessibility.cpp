@@ -39,7 +39,11 @@ QStringList heard;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 void hear(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::Announcement)
+    // A window's own announcement, its question as it becomes active (the web's platform
+    // activates the screen behind a warning), is not a click's.
+    const QAccessibleInterface *source = event->accessibleInterface();
+    if (event->type() == QAccessible::Announcement && source
+        && source->role() != QAccessible::Window)
         heard << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 }
 #endif
@@ -202,7 +206,7 @@ void TestAccessibility::verdictsAndAnswerAreSaidAtOnce()
     heard.clear();
     for (const QString &name : clicks)
         clickAndListen(*built, name);
-    QCOMPARE(heard, said);
+    QVERIFY2(heard == said, qPrintable(heard.join(u" | "_s)));
 }
 
 QUIZ_TEST_MAIN(TestAccessibility)

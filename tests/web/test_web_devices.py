@@ -76,6 +76,18 @@ class Page:
         wait_until(lambda: self.node(role, name)[2] == expected,
                    f"{expected!r} in the {role} {name!r}", timeout=10)
 
+    def announced(self, words):
+        """`words` in the page's polite live region, where a screen reader reads them at once,
+        wherever its user is."""
+        def heard():
+            nodes = self.nodes()
+            region = next((i for i, n in enumerate(nodes)
+                           if n[0] == "status" and n[3].get("live") == "polite"), None)
+            # Its text is among the few nodes it holds (a paragraph's, the text's own).
+            return region is not None and any(n[:2] == ("StaticText", words)
+                                              for n in nodes[region + 1:region + 6])
+        wait_until(heard, f"{words!r} in the live region", timeout=10)
+
     def focused(self):
         return [n[:2] for n in self.nodes() if n[3].get("focused") and n[0] != "RootWebArea"]
 
@@ -130,6 +142,9 @@ class ScreenReader(Served):
         self.assertEqual(p.node("radio", "202")[3].get("checked"), "false")
         p.press("button", "результат")
         p.value("textbox", "Результат", "Верно")
+        p.announced("Результат: Верно")
+        p.press("button", "ответ")
+        p.announced("Правильный ответ: 208")
         p.press("button", "следующий вопрос")
         p.wait_for_screen(YELLOW)
         self.assertIsNone(next((n for n in p.nodes() if n[:2] == ("radio", "208")), None),
