@@ -5,6 +5,7 @@
 #include "platform.h"
 #include "screens/imagefile.h"
 #include "screens/screenwindow.h"
+#include "screens/textbox.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -35,6 +36,7 @@ QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, ar
 {
     useDesignPalette();
     QAccessible::installFactory(screens::accessibleScreenWindow);
+    QAccessible::installFactory(screens::accessibleTextBox);
     // The run decides what closing its last window does (Quiz).
     setQuitOnLastWindowClosed(false);
     setApplicationName(u"geometry-quiz"_s);

@@ -131,9 +131,9 @@ QRadioButton *create<ControlKind::OptionButton>(const ControlRecord &record, QWi
 
 // No limit of its own: a pasted answer is taken whole, however long.
 template<>
-QLineEdit *create<ControlKind::TextBox>(const ControlRecord &, QWidget *window)
+TextBox *create<ControlKind::TextBox>(const ControlRecord &, QWidget *window)
 {
-    auto *box = new QLineEdit(window);
+    auto *box = new TextBox(window);
     box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }

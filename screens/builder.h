@@ -5,6 +5,7 @@
 #include "description.h"
 #include "fittinglabel.h"
 #include "screenwindow.h"
+#include "textbox.h"
 #include "wrappingcheckbox.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ struct ControlClass<ControlKind::Label>
 template<>
 struct ControlClass<ControlKind::TextBox>
 {
-    using type = QLineEdit;
+    using type = TextBox;
 };
 template<>
 struct ControlClass<ControlKind::PushButton>

@@ -25,6 +25,7 @@ private slots:
     void screenIsDescribedByItsQuestion_data() { addScreenRows(); }
     void screenIsDescribedByItsQuestion();
     void verdictIsReadAsTheBoxValue();
+    void boxTextIsReadWhole();
     void verdictsAndAnswerAreSaidAtOnce_data();
     void verdictsAndAnswerAreSaidAtOnce();
 };
@@ -173,6 +174,27 @@ void TestAccessibility::verdictIsReadAsTheBoxValue()
             = QAccessible::queryAccessibleInterface(control<QLineEdit>(*form, "Text2"));
     // The press action animates the click, so the verdict comes a moment later.
     QTRY_COMPARE(verdict->text(QAccessible::Value), "верно");
+}
+
+// A screen reader joins the text's attribute runs into the line it reads: every offset lies in
+// one run over the whole text, and the line and the selection are the whole text.
+void TestAccessibility::boxTextIsReadWhole()
+{
+    const auto form = make<questions::Form3>();
+    auto *box = control<QLineEdit>(*form, "Text1");
+    box->setText(u"abc"_s);
+    box->selectAll();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    QVERIFY(text);
+    for (int offset = 0; offset < 3; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+    }
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), u"abc"_s);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 3));
 }
 
 void TestAccessibility::verdictsAndAnswerAreSaidAtOnce_data()
