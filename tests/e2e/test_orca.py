@@ -42,6 +42,9 @@ class HeardByABlindStudent(unittest.TestCase):
         orca.key("space")
         orca.tab_to("результат")
         self.verdict("Результат: Верно")
+        # The verdict's box, its text selected as the focus comes in, read whole.
+        orca.tab_to("Результат")
+        orca.hears("Верно выделен")
         orca.tab_to("ответ")
         self.verdict("Правильный ответ: 208")
         orca.tab_to("следующий вопрос")
@@ -74,9 +77,7 @@ class HeardByABlindStudent(unittest.TestCase):
         orca.hears("Ответ должен быть числом")
         orca.hears("ОК")
         orca.key("Return")
-        # Debian 12's Orca 43 drops the last character of a text box's line ("ab"): Qt reports
-        # the box's text attributes in runs of no length, which it joins one short.
-        orca.hears_all("Ответ", "ab")
+        orca.hears_all("Ответ", "abc")
 
         orca.tab_to("выход")
         orca.key("space")
