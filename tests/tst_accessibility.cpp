@@ -9,8 +9,11 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,7 @@ private slots:
     void screenIsDescribedByItsQuestion();
     void verdictIsReadAsTheBoxValue();
     void boxTextIsReadWhole();
+    void warningIsNamedWhole();
     void verdictsAndAnswerAreSaidAtOnce_data();
     void verdictsAndAnswerAreSaidAtOnce();
 };
@@ -195,6 +199,29 @@ void TestAccessibility::boxTextIsReadWhole()
     QCOMPARE(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), u"abc"_s);
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, 3));
+}
+
+// The warning that an answer is not a number: every part a screen reader stops at has a name.
+void TestAccessibility::warningIsNamedWhole()
+{
+    const auto form = make<questions::Form3>();
+    control<QLineEdit>(*form, "Text1")->setText(u"abc"_s);
+    control<QAbstractButton>(*form, "Command1")->click();
+    auto *warning = form->window()->findChild<QMessageBox *>();
+    QVERIFY(warning);
+    QStringList unnamed;
+    const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (child->role() != QAccessible::Grouping && child->role() != QAccessible::Pane
+                && child->text(QAccessible::Name).isEmpty())
+                unnamed << child->object()->objectName();
+            visit(child);
+        }
+    };
+    visit(QAccessible::queryAccessibleInterface(warning));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+    warning->close();
 }
 
 void TestAccessibility::verdictsAndAnswerAreSaidAtOnce_data()
