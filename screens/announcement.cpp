@@ -36,7 +36,8 @@ namespace {
 // made at its first message, that appears anew with each.
 class Notice : public QObject
 {
-    Q_OBJECT // for findChild()
+    // For findChild().
+    Q_OBJECT
 public:
     using QObject::QObject;
     QString message;
@@ -83,7 +84,7 @@ void introduce(QWidget *) { }
 
 } // namespace screens
 
-#include "announcement.moc"
+#    include "announcement.moc"
 
 namespace screens {
 

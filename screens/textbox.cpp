@@ -16,9 +16,7 @@ class AccessibleTextBox : public QAccessibleWidget,
                           public QAccessibleEditableTextInterface
 {
 public:
-    explicit AccessibleTextBox(TextBox *box) : QAccessibleWidget(box, QAccessible::EditableText)
-    {
-    }
+    explicit AccessibleTextBox(TextBox *box) : QAccessibleWidget(box, QAccessible::EditableText) { }
 
     QString text(QAccessible::Text t) const override
     {

@@ -159,8 +159,7 @@ void TestAccessibility::screenIsDescribedByItsQuestion()
     QFETCH(int, screen);
     const auto built = makeScreen(screen);
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(built->window());
-    QCOMPARE(window->text(QAccessible::Description),
-             control<QLabel>(*built, u"Label1"_s)->text());
+    QCOMPARE(window->text(QAccessible::Description), control<QLabel>(*built, u"Label1"_s)->text());
 }
 
 void TestAccessibility::verdictIsReadAsTheBoxValue()
