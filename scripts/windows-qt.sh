@@ -35,6 +35,9 @@ configure_options=(
     -no-feature-concurrent -no-feature-tabletevent -no-feature-vulkan
     -no-feature-gif -no-feature-ico -no-feature-sessionmanager
     "${qt_unused_features[@]}"
+    # Nor the built-in MIME database, which the quiz never asks and whose gzip header would
+    # carry the time this Qt was built into every program linked with it.
+    -no-feature-mimetype-database
 )
 # The MinGW compilers with POSIX threads, which Qt's std::thread use needs.
 build_environment=(CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix)
