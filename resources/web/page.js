@@ -32,6 +32,13 @@ function say(text, loading) {
     progress.style.display = loading ? "" : "none";
     page.style.display = "";
     screen.style.display = "none";
+    if (!loading) {
+        // The program has ended: the elements it kept beside the screen (the one it typed
+        // through, its live region) go with it, so that nothing of it stays focused or read.
+        for (const element of [...document.body.children])
+            if (element !== page && element !== screen && element.tagName !== "SCRIPT")
+                element.remove();
+    }
 }
 
 // Called by the program when the test ends: a page cannot close itself.
