@@ -14,9 +14,13 @@ cd "$(dirname "$0")"
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
 root=$(scripts/debian-root.sh trixie)
 qt=$(scripts/in-root.sh "$root" scripts/web-qt.sh)
-# The browsers the tests run the pages in besides Chromium, windowed on a virtual display.
-[[ "${QUIZ_WEB_TESTS:-OFF}" == ON ]] && scripts/in-root.sh "$root" scripts/apt-install.sh \
-    firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth
+# The browsers the tests run the pages in besides Chromium, windowed on a virtual display, and
+# the accessibility checkers they run.
+if [[ "${QUIZ_WEB_TESTS:-OFF}" == ON ]]; then
+    scripts/in-root.sh "$root" scripts/apt-install.sh \
+        firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth
+    scripts/web-audit-tools.sh
+fi
 # A build made against another Qt (its key changed) starts afresh: CMake keeps the Qt it found.
 if [[ -e build-web/CMakeCache.txt ]] \
     && ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-web/CMakeCache.txt; then

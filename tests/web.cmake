@@ -15,7 +15,16 @@ add_test(NAME e2e_web_devices
     COMMAND ${SYSTEM_PYTHON3} -m tests.web.test_web_devices
             ${PROJECT_BINARY_DIR}/zip/geometry-quiz-${PROJECT_VERSION}-web
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-set_tests_properties(e2e_web_devices PROPERTIES LABELS e2e TIMEOUT 900)
+set_tests_properties(e2e_web_devices PROPERTIES LABELS e2e TIMEOUT 900
+    ENVIRONMENT AXE_CORE=${PROJECT_SOURCE_DIR}/build-web-audit/node_modules/axe-core/axe.min.js)
+
+# Lighthouse's accessibility score of the page (the checkers: scripts/web-audit-tools.sh).
+add_test(NAME e2e_web_lighthouse
+    COMMAND ${SYSTEM_PYTHON3} -m tests.web.test_web_lighthouse
+            ${PROJECT_BINARY_DIR}/zip/geometry-quiz-${PROJECT_VERSION}-web
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_web_lighthouse PROPERTIES LABELS e2e TIMEOUT 600
+    ENVIRONMENT LIGHTHOUSE=${PROJECT_SOURCE_DIR}/build-web-audit/node_modules/lighthouse/cli/index.js)
 
 # The same whole run in Firefox and in WebKitGTK, windowed on a virtual X display.
 find_program(XVFB_RUN xvfb-run REQUIRED)
