@@ -91,6 +91,29 @@ class Page:
     def focused(self):
         return [n[:2] for n in self.nodes() if n[3].get("focused") and n[0] != "RootWebArea"]
 
+    def focus_comes_to(self, role, name):
+        wait_until(lambda: self.focused() == [(role, name)],
+                   f"the focus on the {role} {name!r}", timeout=10)
+
+    def key(self, key, code, keycode, text=""):
+        """A key as it comes from a keyboard, or from a screen reader that passes it on."""
+        b = self.browser
+        b.send("Input.dispatchKeyEvent", type="keyDown", key=key, code=code,
+               windowsVirtualKeyCode=keycode, text=text)
+        b.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
+               windowsVirtualKeyCode=keycode)
+
+    def space(self):
+        self.key(" ", "Space", 32, " ")
+
+    def read_to(self, role, name):
+        """The page's focus put on a control, as a screen reader does on the one it reads."""
+        self.on_element(role, name, "function () { this.focus(); }")
+        self.focus_comes_to(role, name)
+
+    def checked(self, role, name):
+        return self.node(role, name)[3].get("checked") == "true"
+
     def on_element(self, role, name, function):
         """Runs `function` on the element of the node, as a screen reader acts on it."""
         obj = self.browser.send("DOM.resolveNode", backendNodeId=self.node(role, name)[4])
@@ -166,6 +189,40 @@ class ScreenReader(Served):
         p.value("textbox", "Результат", "верно")
         p.press("button", "выход")
         wait_until(lambda: "Тест окончен" in p.status(), "the end of the test")
+
+    def test_the_reader_and_the_keys_act_on_the_same_control(self):
+        p = self.page
+        p.focus_comes_to("radio", "202")  # shown from the start, where Space would act
+        p.read_to("radio", "208")
+        p.space()
+        wait_until(lambda: p.checked("radio", "208"), "208 chosen by Space")
+        self.assertFalse(p.checked("radio", "202"))
+        p.read_to("button", "результат")
+        p.space()
+        p.value("textbox", "Результат", "Верно")
+        p.announced("Результат: Верно")
+        p.read_to("button", "следующий вопрос")
+        p.space()
+        p.wait_for_screen(YELLOW)
+        boxes = [n[1] for n in p.nodes() if n[0] == "checkbox"]
+        p.focus_comes_to("checkbox", boxes[0])
+        p.read_to("checkbox", boxes[3])
+        p.space()
+        wait_until(lambda: p.checked("checkbox", boxes[3]), "the fourth box ticked by Space")
+        self.assertFalse(p.checked("checkbox", boxes[0]))
+
+    def test_each_screen_is_a_main_region_headed_by_its_question(self):
+        p = self.page
+        p.node("main", "вопрос 1")
+        self.assertEqual(p.node("heading", QUESTION1)[3].get("level"), 1)
+        p.node("radiogroup", QUESTION1)  # the options, named by their question
+        p.announced(QUESTION1)  # said as the quiz appears
+        p.press("button", "следующий вопрос")
+        p.wait_for_screen(YELLOW)
+        p.node("main", "вопрос2")
+        p.node("heading", "Какие из следующих утверждений верны:")
+        self.assertEqual([n for n in p.nodes() if n[0] in ("main", "radiogroup")],
+                         [n for n in p.nodes() if n[:2] == ("main", "вопрос2")])
 
     def test_the_focus_in_the_tree_follows_the_keys(self):
         p = self.page
@@ -299,6 +356,82 @@ class Warning(Served):
         })()"""))
         wait_until(lambda: p.colour(640, 450) == MAGENTA, "the warning to close")
         self.assertNotIn("RangeError", p.browser.console_text())
+
+
+    def test_the_warning_is_a_modal_alert_that_gives_the_focus_back(self):
+        p = Page(self, site_url(self.server))
+        p.wait_for_screen(GREEN)
+        p.press("button", "следующий вопрос")
+        p.wait_for_screen(YELLOW)
+        p.press("button", "следующий вопрос")
+        p.wait_for_screen(MAGENTA)
+        p.focus_comes_to("textbox", "Ответ")
+        p.browser.type("abc")
+        p.value("textbox", "Ответ", "abc")
+        p.read_to("button", "результат")
+        p.space()
+        p.focus_comes_to("button", "ОК")
+        alert = p.node("alertdialog", "вопрос 3")
+        self.assertTrue(alert[3].get("modal"))
+        texts = [n[1] for n in p.nodes() if n[0] == "StaticText"]
+        self.assertIn("Ответ должен быть числом.", texts)
+        described = self.described_by(p, alert)
+        self.assertTrue(described.startswith("Ответ должен быть числом. Введите число цифрами"),
+                        described)
+        p.space()
+        p.focus_comes_to("textbox", "Ответ")
+        p.value("textbox", "Ответ", "abc")
+        self.assertIsNone(next((n for n in p.nodes() if n[0] == "alertdialog"), None))
+
+    @staticmethod
+    def described_by(p, node):
+        obj = p.browser.send("DOM.resolveNode", backendNodeId=node[4])
+        return p.browser.send("Runtime.callFunctionOn", objectId=obj["object"]["objectId"],
+                              returnByValue=True, functionDeclaration="""function () {
+            const root = this.getRootNode();
+            return this.getAttribute("aria-describedby").split(" ").map(
+                id => root.getElementById(id).textContent).join(" ");
+        }""")["result"]["value"]
+
+
+class Audit(Served):
+    """axe-core's WCAG 2.1 A and AA rules on every page a student meets."""
+
+    RULES = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
+
+    def violations(self, p):
+        return p.browser.evaluate(
+            f"axe.run(document, {{runOnly: {self.RULES}}}).then(r => r.violations.map("
+            "v => `${v.id}: ${v.nodes.map(n => n.html.slice(0, 120)).join(' | ')}`))")
+
+    def test_no_violation_from_loading_to_the_end(self):
+        with open(os.environ["AXE_CORE"], encoding="utf-8") as f:
+            axe = f.read()
+        # The loading page audited as soon as it stands, before the program replaces it.
+        p = Page(self, site_url(self.server), script=axe + """;
+            document.addEventListener("DOMContentLoaded", () => {
+                window.loadingAudit = axe.run(document, {runOnly: %s}).then(
+                    r => r.violations.map(v => v.id));
+            });""" % self.RULES)
+        self.assertEqual(p.browser.evaluate("window.loadingAudit"), [], "the loading page")
+        p.wait_for_screen(GREEN)
+        self.assertEqual(self.violations(p), [], "question 1")
+        p.press("button", "следующий вопрос")
+        p.wait_for_screen(YELLOW)
+        self.assertEqual(self.violations(p), [], "question 2")
+        p.press("button", "следующий вопрос")
+        p.wait_for_screen(MAGENTA)
+        self.assertEqual(self.violations(p), [], "question 3")
+        p.browser.type("a")
+        p.press("button", "результат")
+        p.focus_comes_to("button", "ОК")
+        self.assertEqual(self.violations(p), [], "the warning")
+        p.press("button", "ОК")
+        p.press("button", "выход")
+        wait_until(lambda: "Тест окончен" in p.status(), "the end of the test")
+        self.assertEqual(self.violations(p), [], "the end page")
+        self.assertEqual(p.focused(), [], "something of the test still focused")
+        self.assertIsNone(next((n for n in p.nodes() if n[0] == "textbox"), None))
 
 
 class PageWords(unittest.TestCase):
