@@ -26,8 +26,16 @@ function failureWords(student, teacher, detail) {
 
 const newBrowsers = "Chrome, Яндекс Браузера, Edge, Firefox или Safari";
 
+let sayLater = 0;
+
 function say(text, loading) {
-    statusLine.textContent = text;
+    // A live region read nothing of what it got while hidden: once the page shows again (the
+    // end of the test), its words come a moment after it, to be read as they come.
+    const hidden = page.style.display === "none";
+    clearTimeout(sayLater);
+    statusLine.textContent = hidden ? "" : text;
+    if (hidden)
+        sayLater = setTimeout(() => { statusLine.textContent = text; }, 100);
     loadingShown = loading;
     progress.style.display = loading ? "" : "none";
     page.style.display = "";
