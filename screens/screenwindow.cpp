@@ -132,6 +132,9 @@ void ScreenWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         m_introduced = false;
+        // The focus frame drawn from the start, as after a key: Space acts on the focused
+        // control before any Tab, and a keyboard's student must see which it is.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         if (isFullScreen()) {
             fitInto(screen()->size());
         } else {

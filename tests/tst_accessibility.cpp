@@ -27,6 +27,8 @@ private slots:
     void rolesAndNames();
     void screenIsDescribedByItsQuestion_data() { addScreenRows(); }
     void screenIsDescribedByItsQuestion();
+    void focusIsDrawnFromTheStart_data();
+    void focusIsDrawnFromTheStart();
     void verdictIsReadAsTheBoxValue();
     void boxTextIsReadWhole();
     void warningIsNamedWhole();
@@ -160,6 +162,32 @@ void TestAccessibility::screenIsDescribedByItsQuestion()
     const auto built = makeScreen(screen);
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(built->window());
     QCOMPARE(window->text(QAccessible::Description), control<QLabel>(*built, u"Label1"_s)->text());
+}
+
+void TestAccessibility::focusIsDrawnFromTheStart_data()
+{
+    // The screens whose first control draws its focus only as a frame (a text box has its caret).
+    QTest::addColumn<int>("screen");
+    QTest::newRow("question 1") << 1;
+    QTest::newRow("question 2") << 2;
+}
+
+void TestAccessibility::focusIsDrawnFromTheStart()
+{
+    // Space acts on the focused control before any key has moved the focus: the student who
+    // has only a keyboard sees which one it is.
+    QFETCH(int, screen);
+    const auto built = makeScreen(screen);
+    QWidget *window = built->window();
+    QVERIFY(showExposed(window));
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        QSKIP("this platform does not activate a window in a unit test");
+    QWidget *focused = window->focusWidget();
+    QVERIFY(focused && focused->hasFocus());
+    const QImage drawn = focused->grab().toImage();
+    focused->clearFocus();
+    QVERIFY2(focused->grab().toImage() != drawn, "the focused control looks as if it had none");
 }
 
 void TestAccessibility::verdictIsReadAsTheBoxValue()
