@@ -14,9 +14,10 @@ cd "$(dirname "$0")"
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
 root=$(scripts/debian-root.sh trixie)
 qt=$(scripts/in-root.sh "$root" scripts/web-qt.sh)
-# The browsers the tests run the pages in besides Chromium, windowed on a virtual display, and
-# the accessibility checkers they run.
+# The browsers the tests run the pages in besides Chromium, windowed on a virtual display, the
+# desktop and the screen reader (Orca) of the Linux tests, and the accessibility checkers.
 if [[ "${QUIZ_WEB_TESTS:-OFF}" == ON ]]; then
+    scripts/in-root.sh "$root" scripts/install-deps.sh test
     scripts/in-root.sh "$root" scripts/apt-install.sh \
         firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth
     scripts/web-audit-tools.sh

@@ -26,6 +26,15 @@ add_test(NAME e2e_web_lighthouse
 set_tests_properties(e2e_web_lighthouse PROPERTIES LABELS e2e TIMEOUT 600
     ENVIRONMENT LIGHTHOUSE=${PROJECT_SOURCE_DIR}/build-web-audit/node_modules/lighthouse/cli/index.js)
 
+# A blind student's whole runs, judged by what Orca says, in Chromium and Firefox ESR, in its
+# browse and focus modes: windowed, each on a desktop and in a D-Bus session of its own.
+add_test(NAME e2e_web_orca
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/private-session.sh ${SYSTEM_PYTHON3}
+            -m tests.web.test_web_orca
+            ${PROJECT_BINARY_DIR}/zip/geometry-quiz-${PROJECT_VERSION}-web
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_web_orca PROPERTIES LABELS e2e TIMEOUT 1200)
+
 # The same whole run in Firefox and in WebKitGTK, windowed on a virtual X display.
 find_program(XVFB_RUN xvfb-run REQUIRED)
 add_test(NAME e2e_web_engines

@@ -100,6 +100,20 @@ class Orca:
         since = self.since()
         self.heard += max(since.index(p) + len(p) for p in phrases)
 
+    def hears_either(self, *phrases, timeout=20):
+        """Waits until Orca, after what the test last heard, says one of `phrases`; hears up
+        to it and returns it."""
+        def said():
+            since = self.since()
+            found = [(since.index(p), p) for p in phrases if p in since]
+            return min(found) if found else None
+        try:
+            at, phrase = wait_until(said, f"Orca to say one of {phrases!r}", timeout=timeout)
+        except Timeout:
+            raise Timeout(f"Orca said none of {phrases!r}; it said: {self.since()!r}") from None
+        self.heard += at + len(phrase)
+        return phrase
+
     def key(self, *keys):
         """Presses `keys`, as a student at the keyboard does, after what Orca said is heard."""
         self.listen()

@@ -1,0 +1,164 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The geometry quiz developers
+"""A blind student's whole run of the web page, judged by what Orca says, in Chromium and in
+Firefox ESR, in Orca's browse mode (where a page opens) and in its focus mode: only the keys
+such a student uses, typing at a pupil's pace and faster.
+
+Usage: test_web_orca.py ZIP_FOLDER   (in a D-Bus session of its own:
+tests/e2e/private-session.sh)
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from tests.e2e.desktop import Desktop
+from tests.e2e.orca import Orca
+from tests.web.browser import Server, stop
+
+FOLDER = None
+TITLE = "Тест по стереометрии"
+
+
+def chromium(url, profile):
+    # No offer to translate the page: the browser's own words are English here.
+    os.makedirs(os.path.join(profile, "Default"))
+    with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
+        json.dump({"translate": {"enabled": False}}, f)
+    args = [shutil.which("chromium") or "/usr/bin/chromium", "--no-first-run",
+            "--no-default-browser-check", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-gpu",
+            "--force-renderer-accessibility", f"--user-data-dir={profile}", "--lang=ru-RU",
+            "--window-position=0,0", "--window-size=1200,900", url]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        args.append("--no-sandbox")  # Chromium will not start as root otherwise
+    return args, f"{TITLE} - Chromium"
+
+
+def firefox(url, profile):
+    with open(os.path.join(profile, "user.js"), "w") as f:
+        for pref, value in [("browser.shell.checkDefaultBrowser", "false"),
+                            ("browser.aboutwelcome.enabled", "false"),
+                            ("datareporting.policy.dataSubmissionEnabled", "false"),
+                            ("browser.translations.automaticallyPopup", "false"),
+                            ("intl.accept_languages", '"ru-RU, ru"')]:
+            f.write(f'user_pref("{pref}", {value});\n')
+    return ([shutil.which("firefox-esr") or "/usr/bin/firefox-esr", "--no-remote",
+             "--profile", profile, url], f"{TITLE} — Mozilla Firefox")
+
+
+class HeardOnTheWeb(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server.for_class(cls, os.path.join(FOLDER, "site"))
+
+    def open(self, browser):
+        self.desktop = Desktop()
+        self.addCleanup(self.desktop.close)
+        self.orca = Orca(self.desktop)
+        self.addCleanup(self.orca.close)
+        profile = tempfile.mkdtemp(prefix="quiz-browser-")
+        self.addCleanup(shutil.rmtree, profile, ignore_errors=True)
+        args, title = browser(self.server.url("index.html"), profile)
+        env = dict(self.orca.env, GTK_A11Y="atspi")
+        self.browser = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, self.browser)
+        self.desktop.window(title)
+
+    def verdict(self, said):
+        """Space on «результат» or «ответ», and `said` heard with no move of the focus."""
+        self.orca.key("space")
+        took = self.orca.hears(said)
+        print(f"\n{said!r} heard {took * 1000:.0f} ms after the key", file=sys.stderr)
+
+    def whole_run(self, browser, focus_mode):
+        self.open(browser)
+        try:
+            self.run_by_ear(focus_mode)
+        except AssertionError:
+            print(f"\nOrca said: {self.orca.transcript()!r}", file=sys.stderr)
+            raise
+
+    def mode(self, wanted):
+        """Orca's browse or focus mode, switched to with Insert+A, whichever it is in now; a
+        key between two presses, which would otherwise make the mode stick."""
+        for _ in range(2):
+            self.orca.key("Insert+a")
+            if self.orca.hears_either("Режим фокуса", "Режим чтения") == wanted:
+                return
+            self.orca.key("shift")
+        self.fail(f"Orca did not switch to {wanted!r}")
+
+    def run_by_ear(self, focus_mode):
+        orca = self.orca
+        # The question as the quiz appears, and the control in focus.
+        orca.hears_all("Чему равна площадь поверхности прямоугольного параллепипеда", "202",
+                       timeout=60)
+        orca.tab_to("202")
+        if focus_mode:
+            self.mode("Режим фокуса")
+            orca.key("Down")  # the page's own keys: the next option, chosen
+            orca.hears("208")
+        else:
+            # Where the reader is, the page's focus is: Space chooses the option it reads.
+            orca.key("Right")
+            orca.hears("208")
+            orca.key("space")
+        orca.tab_to("результат кнопка")
+        self.verdict("Результат: Верно")
+        orca.tab_to("ответ кнопка")
+        self.verdict("Правильный ответ: 208")
+        orca.tab_to("следующий вопрос кнопка")
+        orca.key("space")
+
+        orca.hears_all("Какие из следующих утверждений верны:", "у куба 12 ребер")
+        orca.key("space")
+        orca.tab_to("квадрат")
+        orca.key("space")
+        orca.tab_to("результат кнопка")
+        self.verdict("Результат: верно")
+        orca.tab_to("следующий вопрос кнопка")
+        orca.key("space")
+
+        orca.hears_all("Найти сумму длин всех ребер параллелепипеда", "Ответ")
+        # Typed fast: every digit reaches the box, none becomes a command of the reader.
+        self.desktop.xdotool("type", "--delay", "120", "76")
+        orca.tab_to("результат кнопка")
+        self.verdict("Результат: верно")
+
+        # Not a number: the warning is an alert with its text and its «ОК», and «ОК» leads
+        # back to the answer.
+        orca.tab_to("Ответ")
+        orca.key("ctrl+a")
+        self.desktop.xdotool("type", "--delay", "400", "abc")
+        orca.tab_to("результат кнопка")
+        orca.key("space")
+        orca.hears_all("Ответ должен быть числом", "ОК")
+        orca.key("Return")
+        orca.hears("Ответ запись")
+
+        orca.tab_to("выход кнопка")
+        orca.key("space")
+        orca.hears("Тест окончен")
+
+    def test_chromium_in_browse_mode(self):
+        self.whole_run(chromium, focus_mode=False)
+
+    def test_chromium_in_focus_mode(self):
+        self.whole_run(chromium, focus_mode=True)
+
+    def test_firefox_in_browse_mode(self):
+        self.whole_run(firefox, focus_mode=False)
+
+    def test_firefox_in_focus_mode(self):
+        self.whole_run(firefox, focus_mode=True)
+
+
+if __name__ == "__main__":
+    FOLDER = sys.argv.pop(1)
+    unittest.main(verbosity=2)
