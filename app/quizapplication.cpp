@@ -4,6 +4,7 @@
 
 #include "platform.h"
 #include "screens/imagefile.h"
+#include "screens/outlinestyle.h"
 #include "screens/screenwindow.h"
 #include "screens/textbox.h"
 
@@ -35,6 +36,7 @@ QIcon applicationIcon()
 QuizApplication::QuizApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     useDesignPalette();
+    setStyle(new screens::OutlineStyle);
     QAccessible::installFactory(screens::accessibleScreenWindow);
     QAccessible::installFactory(screens::accessibleTextBox);
     // The run decides what closing its last window does (Quiz).

@@ -7,12 +7,17 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +34,8 @@ private slots:
     void screenIsDescribedByItsQuestion();
     void focusIsDrawnFromTheStart_data();
     void focusIsDrawnFromTheStart();
+    void outlinesStandOutFromTheScreen_data() { addScreenRows(); }
+    void outlinesStandOutFromTheScreen();
     void verdictIsReadAsTheBoxValue();
     void boxTextIsReadWhole();
     void warningIsNamedWhole();
@@ -188,6 +195,71 @@ void TestAccessibility::focusIsDrawnFromTheStart()
     const QImage drawn = focused->grab().toImage();
     focused->clearFocus();
     QVERIFY2(focused->grab().toImage() != drawn, "the focused control looks as if it had none");
+}
+
+namespace {
+double luminance(QColor colour)
+{
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+            + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double first = luminance(a), second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The darkest colour drawn in `area` of `image`: a control's outline, where it holds no text.
+QColor darkest(const QImage &image, QRect area)
+{
+    QColor found = Qt::white;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (luminance(image.pixelColor(x, y)) < luminance(found))
+                found = image.pixelColor(x, y);
+    return found;
+}
+} // namespace
+
+void TestAccessibility::outlinesStandOutFromTheScreen()
+{
+    // The edge of every option circle, check box and text box stands out 3:1 from the screen's
+    // colour beside it, so that a student with low vision finds the control.
+    QFETCH(int, screen);
+    const auto built = makeScreen(screen);
+    QWidget *window = built->window();
+    QVERIFY(showExposed(window));
+    window->setFocus(); // no caret in a text box
+    const QImage drawn = window->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        QRect area; // in the control
+        QStyleOptionButton option;
+        option.initFrom(control);
+        if (qobject_cast<QRadioButton *>(control))
+            area = control->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option,
+                                                    control);
+        else if (qobject_cast<QCheckBox *>(control))
+            area = control->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, control);
+        else if (qobject_cast<QLineEdit *>(control))
+            area = control->rect();
+        else
+            continue;
+        const QPoint origin = control->mapTo(window, QPoint());
+        const QRect inWindow = area.translated(origin);
+        const QColor beside
+                = drawn.pixelColor(QPoint(inWindow.left() - 2, inWindow.center().y()) * scale);
+        const QColor edge
+                = darkest(drawn, QRect(inWindow.topLeft() * scale, inWindow.size() * scale));
+        QVERIFY2(contrast(edge, beside) >= 3.0,
+                 qPrintable(u"%1: %2 on %3, %4:1"_s
+                                    .arg(control->objectName(), edge.name(), beside.name())
+                                    .arg(contrast(edge, beside), 0, 'f', 2)));
+    }
 }
 
 void TestAccessibility::verdictIsReadAsTheBoxValue()
