@@ -135,14 +135,23 @@ void ScreenWindow::showEvent(QShowEvent *event)
         // The focus frame drawn from the start, as after a key: Space acts on the focused
         // control before any Tab, and a keyboard's student must see which it is.
         setAttribute(Qt::WA_KeyboardFocusChange);
-        if (isFullScreen()) {
-            fitInto(screen()->size());
-        } else {
-            const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-            fitInto(screen()->availableSize() - QSize(0, titleBarsPerFrame * titleBar));
-        }
+        fitIntoScreen();
+        connect(screen(), &QScreen::availableGeometryChanged, this, &ScreenWindow::fitIntoScreen,
+                Qt::UniqueConnection);
     }
     QWidget::showEvent(event);
+}
+
+void ScreenWindow::fitIntoScreen()
+{
+    if (!isVisible()) // a hidden screen is fitted as it shows
+        return;
+    if (isFullScreen()) {
+        fitInto(screen()->size());
+    } else {
+        const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        fitInto(screen()->availableSize() - QSize(0, titleBarsPerFrame * titleBar));
+    }
 }
 
 } // namespace screens

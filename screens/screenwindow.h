@@ -51,12 +51,16 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // Fitted into the available area of the screen it opens on.
+    // Fitted into the available area of the screen it opens on, and again whenever that
+    // changes while it is shown (a page zoomed, a display's resolution changed).
     void showEvent(QShowEvent *event) override;
     // Its question said to a screen reader the first time it is active after it opens.
     void changeEvent(QEvent *event) override;
 
 private:
+    // Fitted into its screen as it is now.
+    void fitIntoScreen();
+
     ClientArea *m_client;
     QScrollArea *m_scroll = nullptr; // made only where the client area does not fit
     QWidget *m_start = nullptr;

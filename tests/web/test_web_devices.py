@@ -329,6 +329,17 @@ class ShortPage(Served):
         p.browser.wheel(300, 150, 120)
         wait_until(lambda: p.colour(x, 290) == GREEN, "the screen scrolled up by the wheel")
 
+    def test_a_page_made_smaller_once_the_screen_stands_scrolls_it(self):
+        # As a page zoomed in once question 1 has shown: the screen fits into what is left.
+        p = Page(self, site_url(self.server))
+        p.wait_for_screen(GREEN)
+        p.browser.send("Emulation.setDeviceMetricsOverride", width=1280, height=300,
+                       deviceScaleFactor=1, mobile=False)
+        x, y = FORM1["Command3"]
+        wait_until(lambda: p.colour(x, 290) != GREEN, "the button drawn at the page's foot")
+        p.browser.wheel(300, 150, 120)
+        wait_until(lambda: p.colour(x, 290) == GREEN, "the screen scrolled up by the wheel")
+
 
 class Warning(Served):
     def test_a_click_beside_the_warning_is_harmless_and_ok_closes_it(self):
