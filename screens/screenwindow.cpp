@@ -85,6 +85,14 @@ void ScreenWindow::fitInto(QSize room)
         // the mouse and the scroll bars scroll as ever.
         if (hasTouchScreen())
             QScroller::grabGesture(m_scroll->viewport(), QScroller::TouchGesture);
+        // Where the controls stand once scrolled, for a screen reader that reads what is
+        // under a finger (a phone's, a tablet's).
+        for (QScrollBar *bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()}) {
+            connect(bar, &QScrollBar::valueChanged, this, [this] {
+                QAccessibleEvent moved(m_client, QAccessible::LocationChanged);
+                QAccessible::updateAccessibility(&moved);
+            });
+        }
         layout()->removeWidget(m_client);
         m_scroll->setWidget(m_client);
         layout()->addWidget(m_scroll);

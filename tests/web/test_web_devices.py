@@ -9,11 +9,15 @@ Usage: test_web_devices.py ZIP_FOLDER   (the unpacked geometry-quiz-<version>-we
 """
 
 import base64
+import io
+import json
 import os
 import shutil
 import sys
 import tempfile
 import unittest
+
+from PIL import Image  # Debian's python3-pil
 
 from tests.e2e.controls import FORM1, FORM2, FORM3
 from tests.web.browser import Browser, Server, wait_until
@@ -48,6 +52,15 @@ class Page:
             "x": x, "y": y, "width": 1, "height": 1, "scale": 1})
         return pixel(base64.b64decode(shot["data"]), 0, 0)
 
+    def row(self, y, width):
+        """The colours of the page's row `y`, from its left edge `width` pixels on."""
+        shot = self.browser.send("Page.captureScreenshot", format="png", clip={
+            "x": 0, "y": y, "width": width, "height": 1, "scale": 1})
+        # In the device's pixels, whatever the clip's scale: one of them for each of the page's.
+        with Image.open(io.BytesIO(base64.b64decode(shot["data"]))) as image:
+            image = image.convert("RGB")
+            return [image.getpixel((x * image.width // width, 0)) for x in range(width)]
+
     def wait_for_screen(self, colour, x=760, y=20):
         wait_until(lambda: screen_shown(self.browser, colour, lambda: self.colour(x, y)),
                    f"the screen coloured {colour}")
@@ -81,8 +94,8 @@ class Page:
         wherever its user is."""
         def heard():
             nodes = self.nodes()
-            region = next((i for i, n in enumerate(nodes)
-                           if n[0] == "status" and n[3].get("live") == "polite"), None)
+            # The program's region, first in the page (the page's own line is hidden then).
+            region = next((i for i, n in enumerate(nodes) if n[3].get("live") == "polite"), None)
             # Its text is among the few nodes it holds (a paragraph's, the text's own).
             return region is not None and any(n[:2] == ("StaticText", words)
                                               for n in nodes[region + 1:region + 6])
@@ -122,6 +135,22 @@ class Page:
 
     def press(self, role, name):
         self.on_element(role, name, "function () { this.click(); }")
+
+    def button_rect(self, caption):
+        """Where the element of the shown button `caption` stands in the page: left, top,
+        width, height."""
+        return self.browser.evaluate("""(() => {
+            const button = [...document.getElementById("qt-shadow-container").shadowRoot
+                            .querySelectorAll(".qt-window button")].find(
+                b => b.closest(".qt-window").style.display === "block"
+                     && b.textContent.replace("&", "") === %s);
+            const r = button.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];
+        })()""" % json.dumps(caption))
+
+    def button_centre(self, caption):
+        left, top, width, height = self.button_rect(caption)
+        return left + width / 2, top + height / 2
 
     def tap(self, x, y):
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
@@ -311,6 +340,16 @@ class Phone(Served):
         shifted = x - (735 - 390)
         wait_until(lambda: (p.swipe((350, 500), (50, 500)), p.colour(shifted, y) != GREEN)[1],
                    "the button swiped into view", timeout=30)
+        # Its element has moved with it, where a phone's screen reader reads under a finger:
+        # its left edge is the button's as drawn, where the screen's colour ends left of
+        # `shifted` on the button's row. Both are looked at together, as the swipe may still
+        # carry the screen on.
+        def element_under_button():
+            row = p.row(y, 390)
+            screen = next((x for x in range(shifted, -1, -1) if row[x] == GREEN), None)
+            return screen is not None \
+                and abs(p.button_rect("следующий вопрос")[0] - (screen + 1)) < 4
+        wait_until(element_under_button, "the button's element under the button drawn")
         p.tap(shifted, y)
         p.wait_for_screen(YELLOW, 20, 5)
         viewport = p.browser.evaluate("document.querySelector('meta[name=viewport]').content")
@@ -342,13 +381,17 @@ class ShortPage(Served):
 
 
 class Warning(Served):
-    def test_a_click_beside_the_warning_is_harmless_and_ok_closes_it(self):
+    def question3(self):
         p = Page(self, site_url(self.server))
         p.wait_for_screen(GREEN)
         p.press("button", "следующий вопрос")
         p.wait_for_screen(YELLOW)
         p.press("button", "следующий вопрос")
         p.wait_for_screen(MAGENTA)
+        return p
+
+    def test_a_click_beside_the_warning_is_harmless_and_ok_closes_it(self):
+        p = self.question3()
         p.browser.click(*FORM3["Text1"])
         p.browser.type("a")
         p.browser.click(*FORM3["Command1"])
@@ -357,25 +400,12 @@ class Warning(Served):
         p.browser.click(1200, 100)
         # «ОК» clicked with the mouse in the middle of its element, where a screen reader's
         # touch finds it: so the element must stand on the button the box draws.
-        p.browser.click(*p.browser.evaluate("""(() => {
-            const ok = [...document.getElementById("qt-shadow-container").shadowRoot
-                        .querySelectorAll(".qt-window button")].find(
-                b => b.closest(".qt-window").style.display === "block"
-                     && b.textContent.replace("&", "") === "ОК");
-            const r = ok.getBoundingClientRect();
-            return [r.left + r.width / 2, r.top + r.height / 2];
-        })()"""))
+        p.browser.click(*p.button_centre("ОК"))
         wait_until(lambda: p.colour(640, 450) == MAGENTA, "the warning to close")
         self.assertNotIn("RangeError", p.browser.console_text())
 
-
     def test_the_warning_is_a_modal_alert_that_gives_the_focus_back(self):
-        p = Page(self, site_url(self.server))
-        p.wait_for_screen(GREEN)
-        p.press("button", "следующий вопрос")
-        p.wait_for_screen(YELLOW)
-        p.press("button", "следующий вопрос")
-        p.wait_for_screen(MAGENTA)
+        p = self.question3()
         p.focus_comes_to("textbox", "Ответ")
         p.browser.type("abc")
         p.value("textbox", "Ответ", "abc")
