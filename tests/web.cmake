@@ -27,7 +27,8 @@ set_tests_properties(e2e_web_lighthouse PROPERTIES LABELS e2e TIMEOUT 600
     ENVIRONMENT LIGHTHOUSE=${PROJECT_SOURCE_DIR}/build-web-audit/node_modules/lighthouse/cli/index.js)
 
 # A blind student's whole runs, judged by what Orca says, in Chromium and Firefox ESR, in its
-# browse and focus modes: windowed, each on a desktop and in a D-Bus session of its own.
+# browse and focus modes: windowed, each on a desktop and in a D-Bus session of its own, one
+# after another (an Orca that starts ends any other of the same user).
 add_test(NAME e2e_web_orca
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/private-session.sh ${SYSTEM_PYTHON3}
             -m tests.web.test_web_orca

@@ -129,3 +129,24 @@ class Orca:
             except Timeout:
                 continue
         raise Timeout(f"no control {name!r} within {limit} presses of Tab")
+
+    def answer_questions_2_and_3(self, verdict, button=""):
+        """Questions 2 and 3 as a blind student answers them, from question 2's arrival to
+        question 3's verdict: `verdict(said)` presses Space on «результат» and listens for
+        `said`; `button` is what follows a button's name as this Orca says it."""
+        self.hears_all("Какие из следующих утверждений верны:", "у куба 12 ребер")
+        self.key("space")
+        self.tab_to("квадрат")
+        self.key("space")
+        self.tab_to("результат" + button)
+        verdict("Результат: верно")
+        self.tab_to("следующий вопрос" + button)
+        self.key("space")
+
+        self.hears("вопрос 3")
+        self.hears_all("Найти сумму длин всех ребер параллелепипеда", "Ответ")
+        # Typed fast, as a pupil who knows the answer does: every digit reaches the box, and
+        # none becomes a command of the screen reader.
+        self.desktop.xdotool("type", "--delay", "120", "76")
+        self.tab_to("результат" + button)
+        verdict("Результат: верно")

@@ -51,21 +51,7 @@ class HeardByABlindStudent(unittest.TestCase):
         orca.key("space")
 
         orca.hears("вопрос2")
-        orca.hears_all("Какие из следующих утверждений верны:", "у куба 12 ребер")
-        orca.key("space")
-        orca.tab_to("квадрат")
-        orca.key("space")
-        orca.tab_to("результат")
-        self.verdict("Результат: верно")
-        orca.tab_to("следующий вопрос")
-        orca.key("space")
-
-        orca.hears("вопрос 3")
-        orca.hears_all("Найти сумму длин всех ребер параллелепипеда", "Ответ")
-        # Typed fast, as a pupil who knows the answer does: every digit reaches the box.
-        self.desktop.xdotool("type", "--delay", "120", "76")
-        orca.tab_to("результат")
-        self.verdict("Результат: верно")
+        orca.answer_questions_2_and_3(self.verdict)
 
         # Not a number: the warning is an alert, read with its text and its button, and «ОК»
         # leads back to the answer, read with what was typed.

@@ -116,20 +116,7 @@ class HeardOnTheWeb(unittest.TestCase):
         orca.tab_to("следующий вопрос кнопка")
         orca.key("space")
 
-        orca.hears_all("Какие из следующих утверждений верны:", "у куба 12 ребер")
-        orca.key("space")
-        orca.tab_to("квадрат")
-        orca.key("space")
-        orca.tab_to("результат кнопка")
-        self.verdict("Результат: верно")
-        orca.tab_to("следующий вопрос кнопка")
-        orca.key("space")
-
-        orca.hears_all("Найти сумму длин всех ребер параллелепипеда", "Ответ")
-        # Typed fast: every digit reaches the box, none becomes a command of the reader.
-        self.desktop.xdotool("type", "--delay", "120", "76")
-        orca.tab_to("результат кнопка")
-        self.verdict("Результат: верно")
+        orca.answer_questions_2_and_3(self.verdict, button=" кнопка")
 
         # Not a number: the warning is an alert with its text and its «ОК», and «ОК» leads
         # back to the answer.
