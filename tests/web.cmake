@@ -34,7 +34,8 @@ add_test(NAME e2e_web_orca
             -m tests.web.test_web_orca
             ${PROJECT_BINARY_DIR}/zip/geometry-quiz-${PROJECT_VERSION}-web
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-set_tests_properties(e2e_web_orca PROPERTIES LABELS e2e TIMEOUT 1200)
+# The longest of them, started first, so that the others run beside it.
+set_tests_properties(e2e_web_orca PROPERTIES LABELS e2e TIMEOUT 1200 COST 1000)
 
 # The same whole run in Firefox and in WebKitGTK, windowed on a virtual X display.
 find_program(XVFB_RUN xvfb-run REQUIRED)
