@@ -130,16 +130,21 @@ class Orca:
                 continue
         raise Timeout(f"no control {name!r} within {limit} presses of Tab")
 
-    def answer_questions_2_and_3(self, verdict, button=""):
+    def verdict(self, said):
+        """Space on «результат» or «ответ», and `said` heard with no move of the focus."""
+        self.key("space")
+        took = self.hears(said)
+        print(f"\n{said!r} heard {took * 1000:.0f} ms after the key", file=sys.stderr)
+
+    def answer_questions_2_and_3(self, button=""):
         """Questions 2 and 3 as a blind student answers them, from question 2's arrival to
-        question 3's verdict: `verdict(said)` presses Space on «результат» and listens for
-        `said`; `button` is what follows a button's name as this Orca says it."""
+        question 3's verdict; `button` is what follows a button's name as this Orca says it."""
         self.hears_all("Какие из следующих утверждений верны:", "у куба 12 ребер")
         self.key("space")
         self.tab_to("квадрат")
         self.key("space")
         self.tab_to("результат" + button)
-        verdict("Результат: верно")
+        self.verdict("Результат: верно")
         self.tab_to("следующий вопрос" + button)
         self.key("space")
 
@@ -149,4 +154,4 @@ class Orca:
         # none becomes a command of the screen reader.
         self.desktop.xdotool("type", "--delay", "120", "76")
         self.tab_to("результат" + button)
-        verdict("Результат: верно")
+        self.verdict("Результат: верно")

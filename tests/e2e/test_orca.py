@@ -26,12 +26,6 @@ class HeardByABlindStudent(unittest.TestCase):
         self.addCleanup(lambda: (self.program.kill(), self.program.wait()))
         self.desktop.window("вопрос 1")
 
-    def verdict(self, said):
-        """Space on «результат» or «ответ», and `said` heard with no move of the focus."""
-        self.orca.key("space")
-        took = self.orca.hears(said)
-        print(f"\n{said!r} heard {took * 1000:.0f} ms after the key", file=sys.stderr)
-
     def test_a_whole_run_by_ear(self):
         orca = self.orca
         # Each screen says its title, its question and the control in focus as it opens.
@@ -41,17 +35,17 @@ class HeardByABlindStudent(unittest.TestCase):
         orca.hears("208")
         orca.key("space")
         orca.tab_to("результат")
-        self.verdict("Результат: Верно")
+        orca.verdict("Результат: Верно")
         # The verdict's box, its text selected as the focus comes in, read whole.
         orca.tab_to("Результат")
         orca.hears("Верно выделен")
         orca.tab_to("ответ")
-        self.verdict("Правильный ответ: 208")
+        orca.verdict("Правильный ответ: 208")
         orca.tab_to("следующий вопрос")
         orca.key("space")
 
         orca.hears("вопрос2")
-        orca.answer_questions_2_and_3(self.verdict)
+        orca.answer_questions_2_and_3()
 
         # Not a number: the warning is an alert, read with its text and its button, and «ОК»
         # leads back to the answer, read with what was typed.

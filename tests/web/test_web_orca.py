@@ -70,12 +70,6 @@ class HeardOnTheWeb(unittest.TestCase):
         self.addCleanup(stop, self.browser)
         self.desktop.window(title)
 
-    def verdict(self, said):
-        """Space on «результат» or «ответ», and `said` heard with no move of the focus."""
-        self.orca.key("space")
-        took = self.orca.hears(said)
-        print(f"\n{said!r} heard {took * 1000:.0f} ms after the key", file=sys.stderr)
-
     def whole_run(self, browser, focus_mode):
         self.open(browser)
         try:
@@ -110,13 +104,13 @@ class HeardOnTheWeb(unittest.TestCase):
             orca.hears("208")
             orca.key("space")
         orca.tab_to("результат кнопка")
-        self.verdict("Результат: Верно")
+        orca.verdict("Результат: Верно")
         orca.tab_to("ответ кнопка")
-        self.verdict("Правильный ответ: 208")
+        orca.verdict("Правильный ответ: 208")
         orca.tab_to("следующий вопрос кнопка")
         orca.key("space")
 
-        orca.answer_questions_2_and_3(self.verdict, button=" кнопка")
+        orca.answer_questions_2_and_3(button=" кнопка")
 
         # Not a number: the warning is an alert with its text and its «ОК», and «ОК» leads
         # back to the answer.
