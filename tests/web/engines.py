@@ -148,10 +148,18 @@ class WebKit:
         self._call("POST", f"{self.session}/url", {"url": url})
 
     def evaluate(self, expression):
-        return self._call("POST", f"{self.session}/execute/async", {
-            "script": "const done = arguments[arguments.length - 1];"
-                      f"Promise.resolve({expression}).then(done, e => done(String(e)));",
-            "args": []})
+        """The value of `expression`, which only reads the page. On two busy cores WebKitGTK's
+        driver has answered "Could not parse script result" while the page was still loading:
+        the script is then read again."""
+        for attempt in range(3):
+            try:
+                return self._call("POST", f"{self.session}/execute/async", {
+                    "script": "const done = arguments[arguments.length - 1];"
+                              f"Promise.resolve({expression}).then(done, e => done(String(e)));",
+                    "args": []})
+            except RuntimeError as error:
+                if attempt == 2 or "Could not parse script result" not in str(error):
+                    raise
 
     def click(self, x, y):
         self._call("POST", f"{self.session}/actions", {"actions": [_pointer(x, y)]})
