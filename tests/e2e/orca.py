@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: The geometry quiz developers
 """Orca, the screen reader a blind student uses, on a test's own desktop: speaking through
 speech-dispatcher and espeak-ng into libao's null output (nothing is heard), in Russian, with
-what it says read back from its debug log (its "SPEECH OUTPUT" lines)."""
+what it says read back from its debug log (its "SPEECH OUTPUT" lines, and the pieces of a
+page it reads whole)."""
 
 import os
 import re
@@ -16,6 +17,8 @@ from tests.e2e.desktop import Timeout, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LOCALE = "ru_RU.UTF-8"
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{'established'")
+READ_WHOLE = re.compile(r"(?:WEB )?SAY ALL: <[^>]*> '(.*)' \(-?\d+--?\d+, current: -?\d+\)$")
 
 
 class Orca:
@@ -57,9 +60,10 @@ class Orca:
             return []
         said = []
         for line in lines:
-            stamp, marker, rest = line.partition(" - SPEECH OUTPUT: ")
-            # The words in quotes, then the voice they are said in (Orca 43 and 48 alike).
-            words = re.match(r"'(.*?)'\s*\{'established'", rest) if marker else None
+            stamp, _, rest = line.partition(" - ")
+            # The words in quotes, then the voice they are said in (Orca 43 and 48 alike); or
+            # a piece of a page read whole (on its load, or asked for), which Orca logs apart.
+            words = SPOKEN.match(rest) or READ_WHOLE.match(rest)
             if words:
                 said.append((stamp, words.group(1).strip()))
         return said
