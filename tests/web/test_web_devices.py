@@ -199,8 +199,9 @@ class ScreenReader(Served):
         p.announced("Правильный ответ: 208")
         p.press("button", "следующий вопрос")
         p.wait_for_screen(YELLOW)
-        self.assertIsNone(next((n for n in p.nodes() if n[:2] == ("radio", "208")), None),
-                          "the hidden screen is still read")
+        # The hidden screen leaves the page two frames after the next has taken the focus.
+        wait_until(lambda: all(n[:2] != ("radio", "208") for n in p.nodes()),
+                   "the hidden screen to leave the tree")
         boxes = [n[1] for n in p.nodes() if n[0] == "checkbox"]
         self.assertEqual(len(boxes), 5, boxes)
         for name in (boxes[0], boxes[3]):
