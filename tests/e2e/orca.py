@@ -51,8 +51,9 @@ class Orca:
         # speech-dispatcher, started by Orca, ends with the session; its home goes now.
         shutil.rmtree(self.home, ignore_errors=True)
 
-    def utterances(self):
-        """Everything Orca has said, one string an utterance, with the time it said it."""
+    def utterances(self, reading=False):
+        """Everything Orca has said, one string an utterance, with the time it said it; with
+        `reading`, its reading of a whole page too."""
         try:
             with open(self.log, encoding="utf-8", errors="replace") as f:
                 lines = f.read().splitlines()
@@ -63,13 +64,41 @@ class Orca:
             stamp, _, rest = line.partition(" - ")
             # The words in quotes, then the voice they are said in (Orca 43 and 48 alike); or
             # a piece of a page read whole (on its load, or asked for), which Orca logs apart.
-            words = SPOKEN.match(rest) or READ_WHOLE.match(rest)
+            words = SPOKEN.match(rest) or (reading and READ_WHOLE.match(rest))
             if words:
                 said.append((stamp, words.group(1).strip()))
         return said
 
-    def transcript(self):
-        return " ".join(text for _, text in self.utterances())
+    def reading_stuck(self):
+        """Whether Orca still takes itself to be reading the whole page seconds after a key
+        stopped it: on a busy machine speech-dispatcher may drop, unreported, a piece of the
+        reading that had not begun when other words came, and Orca then waits for it for
+        good, saying no control's surroundings (a screen's title) and switching no mode by
+        itself. Orca's fault, not the page's."""
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return False
+        pieces = [i for i, line in enumerate(lines) if READ_WHOLE.search(line)]
+        if not pieces:
+            return False
+        stopped = None
+        for line in lines[pieces[-1]:]:
+            stamp = line.partition(" - ")[0]
+            try:
+                h, m, sec = stamp.split(":")
+                at = int(h) * 3600 + int(m) * 60 + float(sec)
+            except ValueError:
+                continue
+            if stopped is None and "DEFAULT: Interrupting presentation" in line:
+                stopped = at
+            elif stopped is not None and "DEFAULT: In SayAll" in line and at - stopped > 2:
+                return True
+        return False
+
+    def transcript(self, reading=False):
+        return " ".join(text for _, text in self.utterances(reading))
 
     def since(self):
         """What Orca said after what the test last heard."""
@@ -103,6 +132,19 @@ class Orca:
                 from None
         since = self.since()
         self.heard += max(since.index(p) + len(p) for p in phrases)
+
+    def hears_on_arrival(self, *phrases, timeout=60):
+        """Waits until Orca, since it started, has said every one of `phrases`, in any order,
+        whether as the page appears or in its reading of the page as the page loads. That
+        reading goes on beside what is said on a key, so it counts only here, before any key;
+        everything said so far is then heard."""
+        try:
+            wait_until(lambda: all(p in self.transcript(reading=True) for p in phrases),
+                       f"Orca to say {phrases!r}", timeout=timeout)
+        except Timeout:
+            raise Timeout(f"Orca did not say all of {phrases!r}; it said: "
+                          f"{self.transcript(reading=True)!r}") from None
+        self.listen()
 
     def hears_either(self, *phrases, timeout=20):
         """Waits until Orca, after what the test last heard, says one of `phrases`; hears up

@@ -71,12 +71,18 @@ class HeardOnTheWeb(unittest.TestCase):
         self.desktop.window(title)
 
     def whole_run(self, browser, focus_mode):
-        self.open(browser)
-        try:
-            self.run_by_ear(focus_mode)
-        except AssertionError:
-            print(f"\nOrca said: {self.orca.transcript()!r}", file=sys.stderr)
-            raise
+        for attempt in (1, 2):
+            self.open(browser)
+            try:
+                self.run_by_ear(focus_mode)
+                return
+            except AssertionError:
+                print(f"\nOrca said: {self.orca.transcript()!r}", file=sys.stderr)
+                if attempt == 2 or not self.orca.reading_stuck():
+                    raise
+            # Orca's own fault, once: the run again, with a new Orca and browser.
+            print("Orca's reading of the page was stuck; the run once more", file=sys.stderr)
+            self.doCleanups()
 
     def mode(self, wanted):
         """Orca's browse or focus mode, switched to with Insert+A, whichever it is in now; a
@@ -91,8 +97,7 @@ class HeardOnTheWeb(unittest.TestCase):
     def run_by_ear(self, focus_mode):
         orca = self.orca
         # The question as the quiz appears, and the control in focus.
-        orca.hears_all("Чему равна площадь поверхности прямоугольного параллепипеда", "202",
-                       timeout=60)
+        orca.hears_on_arrival("Чему равна площадь поверхности прямоугольного параллепипеда", "202")
         orca.tab_to("202")
         if focus_mode:
             self.mode("Режим фокуса")
