@@ -12,7 +12,9 @@ scripts/install-deps.sh test
 # what its build printed (build/NAME.log). What they install is installed first, so that no two
 # package installs meet.
 declare -A background=()
-trap 'for group in "${background[@]}"; do kill -- "-$group" 2>/dev/null || true; done' EXIT
+second=$(mktemp -d "${TMPDIR:-/tmp}/a-second-build-of-the-geometry-quiz.XXXXXX")
+trap 'for group in "${background[@]}"; do kill -- "-$group" 2>/dev/null || true; done
+      rm -rf "$second"' EXIT
 start_in_background() { # NAME COMMAND...
     local name=$1
     shift
@@ -85,13 +87,18 @@ scripts/in-root.sh "$trixie" bash -c 'set -e
 # Chromium; then a student's runs of its pages, over HTTP and from disk, with a screen reader, on
 # tablets and a phone, and whole runs in Firefox and WebKitGTK.
 wait_for_background web-qt
+# Every artefact again, from a second clone at another path, with another umask, time zone and
+# locale: each must come out the same byte for byte (diffoscope names what does not). Every Qt
+# is built by now, so the second build runs in the background, in what the web tests leave
+# idle, and is compared at the end. The ARM packages are built as the amd64 ones are, and are
+# not built a second time; the second amd64 packages skip their unit tests, which ran in the
+# first build and change nothing packaged.
+start_in_background second-build scripts/rebuild-and-compare.sh build "$second" \
+    ./build-windows.sh ./build-web.sh ./build-linux.sh \
+    "env DEB_BUILD_OPTIONS=nocheck ./build-packages.sh amd64"
 QUIZ_WEB_TESTS=ON ./build-web.sh
 scripts/in-root.sh "$trixie" \
     ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"
 
-# Every artefact again, from a second clone at another path, with another umask, time zone and
-# locale: each must come out the same byte for byte (diffoscope names what does not). The ARM
-# packages are built as the amd64 ones are, and are not built a second time; the second amd64
-# packages skip their unit tests, which ran in the first build and change nothing packaged.
-scripts/rebuild-and-compare.sh ./build-windows.sh ./build-web.sh ./build-linux.sh \
-    "env DEB_BUILD_OPTIONS=nocheck ./build-packages.sh amd64"
+wait_for_background second-build
+scripts/rebuild-and-compare.sh compare "$second"
