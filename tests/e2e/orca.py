@@ -51,14 +51,18 @@ class Orca:
         # speech-dispatcher, started by Orca, ends with the session; its home goes now.
         shutil.rmtree(self.home, ignore_errors=True)
 
+    def log_lines(self):
+        """Orca's debug log so far, a line each; none before Orca has written it."""
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return []
+
     def utterances(self, reading=False):
         """Everything Orca has said, one string an utterance, with the time it said it; with
         `reading`, its reading of a whole page too."""
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as f:
-                lines = f.read().splitlines()
-        except FileNotFoundError:
-            return []
+        lines = self.log_lines()
         said = []
         for line in lines:
             stamp, _, rest = line.partition(" - ")
@@ -75,11 +79,7 @@ class Orca:
         reading that had not begun when other words came, and Orca then waits for it for
         good, saying no control's surroundings (a screen's title) and switching no mode by
         itself. Orca's fault, not the page's."""
-        try:
-            with open(self.log, encoding="utf-8", errors="replace") as f:
-                lines = f.read().splitlines()
-        except FileNotFoundError:
-            return False
+        lines = self.log_lines()
         pieces = [i for i, line in enumerate(lines) if READ_WHOLE.search(line)]
         if not pieces:
             return False
