@@ -36,9 +36,9 @@ fi
 scripts/in-root.sh "$root" bash -c "set -e
     $qt/bin/qt-cmake -S . -B build-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_PORTABLE=ON \
         -DQT_FORCE_MIN_CMAKE_VERSION_FOR_USING_QT=3.18 \
-        -DBUILD_TESTING=OFF -DQUIZ_FONTS_DIR=/src/$host/fonts \
-        -DQUIZ_FONTS_LICENSE=/src/$host/fonts-copyright \
-        -DQUIZ_QT_TRANSLATIONS=/src/$host/translations
+        -DBUILD_TESTING=OFF -DQUIZ_FONTS_DIR=\$PWD/$host/fonts \
+        -DQUIZ_FONTS_LICENSE=\$PWD/$host/fonts-copyright \
+        -DQUIZ_QT_TRANSLATIONS=\$PWD/$host/translations
     cmake --build build-linux --parallel \$(nproc)
     cmake --build build-linux --target linux-zip"
 scripts/checksums.sh

@@ -21,8 +21,8 @@ fi
 scripts/in-root.sh "$root" bash -c "set -e
     $qt/bin/qt-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=${QUIZ_WINDOWS_TESTS:-OFF} \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE=/src/cmake/mingw-w64-x86_64.cmake \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=/src/tests/wine/run-test.sh
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE=\$PWD/cmake/mingw-w64-x86_64.cmake \
+        -DCMAKE_CROSSCOMPILING_EMULATOR=\$PWD/tests/wine/run-test.sh
     cmake --build build-windows --parallel \$(nproc)
     cmake --build build-windows --target windows-zip"
 scripts/checksums.sh

@@ -33,8 +33,8 @@ python3 tools/source_archive.py . "build-packages/source-$release-$arch.tar.gz" 
 scripts/in-root.sh "$root" bash -s "$release" "$number" "$arch" "${DEB_BUILD_OPTIONS:-}" <<'BUILD'
 set -euo pipefail
 release=$1 number=$2 arch=$3 options=$4
-work=$(mktemp -d)
-tar -xzf "/src/build-packages/source-$release-$arch.tar.gz" -C "$work"
+work=$(mktemp -d) source=$PWD
+tar -xzf "$source/build-packages/source-$release-$arch.tar.gz" -C "$work"
 cd "$work/geometry-quiz"
 build=(-us -uc)
 profiles=()
@@ -70,11 +70,11 @@ DEB_BUILD_OPTIONS="parallel=$(nproc) $options" dpkg-buildpackage "${build[@]}" \
     >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; exit 1; }
 # What the unit tests said, where they ran.
 sed -n '/tests passed\|tests failed/p' "$work/build.log"
-out=/src/build-packages/$release-$arch
+out=$source/build-packages/$release-$arch
 rm -rf "$out"
 mkdir -p "$out"
 cp "$work/build.log" "$work"/geometry-quiz[_-]*"$version"* "$out/"
 lintian --fail-on error,warning "$out"/geometry-quiz_"$version"_"$arch".changes
-cp "$out"/geometry-quiz_"$version"_"$arch".{deb,buildinfo} /src/dist/
+cp "$out"/geometry-quiz_"$version"_"$arch".{deb,buildinfo} "$source/dist/"
 echo "dist/geometry-quiz_${version}_$arch.deb"
 BUILD

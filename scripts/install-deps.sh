@@ -17,7 +17,7 @@ test_packages=(
     dbus dbus-daemon dbus-x11 imagemagick qt6-gtk-platformtheme python3 at-spi2-core python3-pyatspi python3-xlib valgrind
     binutils-mingw-w64-x86-64 python3-pefile cpp desktop-file-utils appstream dpkg-dev debhelper lintian
     weston qt6-wayland python3-pil build-essential mmdebstrap git qemu-user-static
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 diffoscope-minimal
 )
 
 case "${1:-app}" in
