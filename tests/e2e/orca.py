@@ -19,6 +19,15 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 LOCALE = "ru_RU.UTF-8"
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{'established'")
 READ_WHOLE = re.compile(r"(?:WEB )?SAY ALL: <[^>]*> '(.*)' \(-?\d+--?\d+, current: -?\d+\)$")
+# A verdict is heard at once: within this many seconds of the key that asked for it.
+AT_ONCE = 2.0
+# A process namespace of its own, so that this Orca sees no other Orca of the user (the one a
+# blind maintainer reads with, another suite's) and no other sees it: Orca takes every process
+# named orca of its user for its own. It ends, with what it started, when its first process
+# (unshare's child) does, which dies with unshare.
+ALONE = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+if os.geteuid() != 0:
+    ALONE[1:1] = ["--user", "--map-current-user"]
 
 
 class Orca:
@@ -39,7 +48,7 @@ class Orca:
                         LANG=LOCALE, LC_ALL=LOCALE, LANGUAGE="ru")
         self.log = os.path.join(self.home, "orca.log")
         self.process = subprocess.Popen(
-            [sys.executable, os.path.join(HERE, "orca_line_buffered.py"), "--replace",
+            [*ALONE, sys.executable, os.path.join(HERE, "orca_line_buffered.py"),
              f"--debug-file={self.log}"],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.heard = 0  # how much of the transcript the test has listened to
@@ -177,10 +186,15 @@ class Orca:
         raise Timeout(f"no control {name!r} within {limit} presses of Tab")
 
     def verdict(self, said):
-        """Space on «результат» or «ответ», and `said` heard with no move of the focus."""
+        """Space on «результат» or «ответ», and `said` heard with no move of the focus, within
+        AT_ONCE seconds of the key."""
+        pressed = time.monotonic()
         self.key("space")
-        took = self.hears(said)
+        self.hears(said)
+        took = time.monotonic() - pressed
         print(f"\n{said!r} heard {took * 1000:.0f} ms after the key", file=sys.stderr)
+        if took > AT_ONCE:
+            raise AssertionError(f"{said!r} heard {took:.1f} s after the key, over {AT_ONCE} s")
 
     def answer_questions_2_and_3(self, button=""):
         """Questions 2 and 3 as a blind student answers them, from question 2's arrival to
