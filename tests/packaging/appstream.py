@@ -5,8 +5,9 @@
 import re
 import subprocess
 
-# The quiz has no homepage yet, and none is invented: AppStream 1.0 (Debian 13) warns of the
-# missing url, which is known and said here rather than hidden. Older AppStream does not ask.
+# The quiz has no homepage yet, nor an address for its screenshots, and none is invented:
+# AppStream 1.0 (Debian 13) warns of the missing url, which is known and said here rather than
+# hidden. Older AppStream does not ask.
 KNOWN = ["url-homepage-missing"]
 
 

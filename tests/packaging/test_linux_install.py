@@ -75,6 +75,7 @@ class LinuxInstall(unittest.TestCase):
                 text = f.read()
             self.assertIn(f'<release version="{VERSION}"', text)
             self.assertIn(f"<id>{APP_ID}</id>", text)
+            self.assertNotIn("https://", text, "an address the quiz does not have")
             self.assert_russian_throughout(metainfo)
 
             with open(desktop, encoding="utf-8") as f:
