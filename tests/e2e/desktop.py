@@ -199,7 +199,7 @@ class Desktop:
     def settled_screenshot(self, window, path):
         """A PNG of `window` at `path` once it has settled: taken until two shots agree, since a
         repaint may come a moment after a window maps or a click (later still in a slow or an
-        emulated program)."""
+        emulated program). Fails when no two shots in a row agree."""
         previous = None
         for _ in range(50):
             self.run(["import", "-window", window, path])
@@ -208,6 +208,7 @@ class Desktop:
             if current == previous:
                 return
             previous = current
+        raise Timeout(f"the window {window} never settled: 50 shots in a row all differed")
 
     def clipboard(self):
         return self.run(["xclip", "-selection", "clipboard", "-o"], check=False)

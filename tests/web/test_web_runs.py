@@ -250,7 +250,9 @@ class BrowserLacks(unittest.TestCase):
         browser = Browser("ru-RU", flags=["--disable-webgl", "--disable-3d-apis"])
         self.addCleanup(browser.close)
         browser.open(server.url("index.html"))
-        wait_until(lambda: pixel(browser.screenshot(), 760, 20) == GREEN, "the first screen")
+        wait_until(lambda: screen_shown(browser, GREEN,
+                                        lambda: pixel(browser.screenshot(), 760, 20)),
+                   "the first screen")
 
 
 class WebZip(unittest.TestCase):
