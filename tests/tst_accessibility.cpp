@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -172,32 +173,6 @@ void TestAccessibility::screenIsDescribedByItsQuestion()
     QCOMPARE(window->text(QAccessible::Description), control<QLabel>(*built, u"Label1"_s)->text());
 }
 
-void TestAccessibility::focusIsDrawnFromTheStart_data()
-{
-    // The screens whose first control draws its focus only as a frame (a text box has its caret).
-    QTest::addColumn<int>("screen");
-    QTest::newRow("question 1") << 1;
-    QTest::newRow("question 2") << 2;
-}
-
-void TestAccessibility::focusIsDrawnFromTheStart()
-{
-    // Space acts on the focused control before any key has moved the focus: the student who
-    // has only a keyboard sees which one it is.
-    QFETCH(int, screen);
-    const auto built = makeScreen(screen);
-    QWidget *window = built->window();
-    QVERIFY(showExposed(window));
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        QSKIP("this platform does not activate a window in a unit test");
-    QWidget *focused = window->focusWidget();
-    QVERIFY(focused && focused->hasFocus());
-    const QImage drawn = focused->grab().toImage();
-    focused->clearFocus();
-    QVERIFY2(focused->grab().toImage() != drawn, "the focused control looks as if it had none");
-}
-
 namespace {
 double luminance(QColor colour)
 {
@@ -225,6 +200,69 @@ QColor darkest(const QImage &image, QRect area)
     return found;
 }
 } // namespace
+
+void TestAccessibility::focusIsDrawnFromTheStart_data()
+{
+    // The screens whose first control draws its focus only as a frame (a text box has its caret).
+    QTest::addColumn<int>("screen");
+    QTest::newRow("question 1") << 1;
+    QTest::newRow("question 2") << 2;
+}
+
+void TestAccessibility::focusIsDrawnFromTheStart()
+{
+    // Space acts on the focused control before any key has moved the focus: the student who
+    // has only a keyboard sees which one it is.
+    QFETCH(int, screen);
+    const auto built = makeScreen(screen);
+    QWidget *window = built->window();
+    QVERIFY(showExposed(window));
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        QSKIP("this platform does not activate a window in a unit test");
+    QWidget *focused = window->focusWidget();
+    QVERIFY(focused && focused->hasFocus());
+    const QImage drawn = focused->grab().toImage();
+    focused->clearFocus();
+    const QImage unfocused = focused->grab().toImage();
+    QVERIFY2(unfocused != drawn, "the focused control looks as if it had none");
+
+    // Round the caption, right of the circle or box (whose own edge the style may tint), a
+    // frame with nothing inside it changed (a tinted box reads as a marked answer), and dark
+    // enough to find on the screen's colour.
+    QStyleOptionButton option;
+    option.initFrom(focused);
+    const auto element = qobject_cast<QRadioButton *>(focused) ? QStyle::SE_RadioButtonIndicator
+                                                               : QStyle::SE_CheckBoxIndicator;
+    const qreal scale = drawn.devicePixelRatio();
+    const int captionLeft =
+            int(std::ceil((focused->style()->subElementRect(element, &option, focused).right() + 1)
+                          * scale));
+    QRect changed;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = captionLeft; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != unfocused.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    QVERIFY2(changed.isValid(), "no frame round the caption");
+    const int edge = int(std::ceil(scale)) + 1;
+    const QRect inside = changed.adjusted(edge, edge, -edge, -edge);
+    QColor frame = Qt::white;
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        for (int x = changed.left(); x <= changed.right(); ++x) {
+            if (drawn.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            QVERIFY2(!inside.contains(x, y),
+                     qPrintable(u"changed at (%1, %2), inside the frame %3"_s.arg(x).arg(y).arg(
+                             QDebug::toString(changed))));
+            if (luminance(drawn.pixelColor(x, y)) < luminance(frame))
+                frame = drawn.pixelColor(x, y);
+        }
+    const QColor screenColour = window->palette().color(QPalette::Window);
+    QVERIFY2(contrast(frame, screenColour) >= 3.0,
+             qPrintable(u"the frame %1 on %2 stands at %3:1"_s.arg(frame.name(), screenColour.name())
+                                .arg(contrast(frame, screenColour), 0, 'f', 1)));
+}
+
 
 void TestAccessibility::outlinesStandOutFromTheScreen()
 {
