@@ -10,6 +10,8 @@ Usage: test_web_runs.py ZIP_FOLDER   (the unpacked geometry-quiz-<version>-web f
 import io
 import os
 import re
+import shutil
+import subprocess
 import sys
 import unittest
 
@@ -273,6 +275,14 @@ class WebZip(unittest.TestCase):
                    for name in os.listdir(os.path.join(FOLDER, "site")))
         self.assertIn(f"около {megabytes(single)}", text)
         self.assertIn(f"передаёт {megabytes(site)}", text)
+
+    def test_readme_names_the_chromium_these_tests_ran_in(self):
+        with open(os.path.join(FOLDER, "README.txt"), encoding="utf-8-sig") as f:
+            named = re.search(r"Проверено в Chromium (\S+) ", f.read())
+        ran = subprocess.run([shutil.which("chromium") or "/usr/bin/chromium", "--version"],
+                             capture_output=True, text=True, check=True).stdout
+        self.assertIsNotNone(named, "no Chromium named")
+        self.assertEqual(named.group(1), re.search(r"\d+", ran).group(0), ran)
 
     def test_the_single_file_shows_a_running_bar_while_it_downloads(self):
         """Nothing counts the download of the page itself: its bar runs rather than stand at 0
