@@ -9,6 +9,7 @@ import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import threading
 import urllib.request
@@ -35,20 +36,23 @@ def stop(process, timeout=20):
 
 
 class Server:
-    """A static web server for `folder` on 127.0.0.1."""
+    """A static web server for `folder` on 127.0.0.1, adding `headers` to every response."""
 
     @classmethod
-    def for_class(cls, test_class, folder):
+    def for_class(cls, test_class, folder, headers=None):
         """A server for every test of `test_class`, closed after its last."""
-        server = cls(folder)
+        server = cls(folder, headers)
         test_class.addClassCleanup(server.close)
         return server
 
-    def __init__(self, folder):
+    def __init__(self, folder, headers=None):
         self.port = free_port()
+        top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
         self.process = subprocess.Popen(
-            ["python3", "-m", "http.server", "--bind", "127.0.0.1", str(self.port)],
-            cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            [sys.executable, "-m", "tests.web.static_server", str(self.port),
+             json.dumps(headers or {})],
+            cwd=folder, env=dict(os.environ, PYTHONPATH=top), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
         wait_until(self._up, "the web server")
 
     def _up(self):

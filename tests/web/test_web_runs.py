@@ -35,6 +35,10 @@ def pixel(png, x, y):
         return image.convert("RGB").getpixel((x, y))
 
 
+# The Content-Security-Policy the README tells a site's administrator the quiz needs.
+README_POLICY = "script-src 'self' 'wasm-unsafe-eval'"
+
+
 # Whether one of the program's windows is shown: the loading page wears the first screen's
 # green, so the colour alone is no sign that the program is there to be clicked.
 PROGRAM_SHOWN = """(() => {
@@ -179,6 +183,23 @@ class WebRuns:
         b.key("Enter", "Enter", 13)
         wait_until(lambda: pixel(b.screenshot(), 640, 440) == MAGENTA, "the warning to close")
         self.assert_empty(*FORM3["Text2"])  # no verdict beside an answer that is not a number
+
+
+class UnderTheReadmesPolicy(WebRuns, unittest.TestCase):
+    """A school's site that sends the Content-Security-Policy the README gives."""
+    half = "76,5"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server.for_class(cls, os.path.join(FOLDER, "site"), headers={
+            "Content-Security-Policy": README_POLICY})
+
+    def url(self):
+        return self.server.url("index.html")
+
+    def test_the_readme_gives_this_policy(self):
+        with open(os.path.join(FOLDER, "README.txt"), encoding="utf-8-sig") as f:
+            self.assertIn(README_POLICY, " ".join(f.read().split()))
 
 
 class OverHttp(WebRuns, unittest.TestCase):
