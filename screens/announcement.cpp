@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -93,8 +94,20 @@ namespace screens {
 void showStatus(QLineEdit *box, const QString &text)
 {
     box->setText(text);
-    if (!text.isEmpty())
-        announce(box, u"%1: %2"_s.arg(box->accessibleName(), text));
+    if (text.isEmpty())
+        return;
+    // Where the screen scrolls (a phone, a short screen, a page zoomed), the box comes into
+    // view: the student sees the words appear, wherever the button that asked stood.
+    for (QWidget *above = box->parentWidget(); above; above = above->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(above)) {
+            // The whole box: ensureWidgetVisible() would bring only its text cursor.
+            const QRect shown(box->mapTo(area->widget(), QPoint(0, 0)), box->size());
+            area->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + 1,
+                                shown.height() / 2 + 1);
+            break;
+        }
+    }
+    announce(box, u"%1: %2"_s.arg(box->accessibleName(), text));
 }
 
 } // namespace screens

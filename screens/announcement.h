@@ -20,7 +20,8 @@ void announce(QWidget *source, const QString &message);
 // description (the question) is not read with its title by itself.
 void introduce(QWidget *window);
 
-// Shows \a text in the output \a box and says it, with the box's name («Результат: Верно»).
+// Shows \a text in the output \a box, scrolled into view where the screen scrolls, and says it,
+// with the box's name («Результат: Верно»).
 void showStatus(QLineEdit *box, const QString &text);
 
 } // namespace screens

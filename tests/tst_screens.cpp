@@ -11,6 +11,7 @@
 #include "testsupport.h"
 
 #include <QCheckBox>
+#include <QDebug>
 #include <QFile>
 #include <QFontDatabase>
 #include <QJsonArray>
@@ -82,6 +83,8 @@ private slots:
     void windowSizeHoldsControlsReach();
     void shortScreenScrollsToEveryControl_data();
     void shortScreenScrollsToEveryControl();
+    void wordsWrittenAreScrolledIntoView_data();
+    void wordsWrittenAreScrolledIntoView();
     void scrollingWindowShrinksToHalfTheRoom_data();
     void scrollingWindowShrinksToHalfTheRoom();
     void fonts_data();
@@ -215,6 +218,46 @@ void TestScreens::scrollingWindowShrinksToHalfTheRoom()
     const auto built = makeScreen(screen);
     built->window()->fitInto(QSize(400, 300));
     QCOMPARE(built->window()->minimumSize(), QSize(200, 150));
+}
+
+void TestScreens::wordsWrittenAreScrolledIntoView_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("typed"); // into question 3's answer box first
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("question 1, результат") << 1 << QString() << u"Command1"_s << u"Text1"_s;
+    QTest::newRow("question 1, ответ") << 1 << QString() << u"Command2"_s << u"Text2"_s;
+    QTest::newRow("question 2, результат") << 2 << QString() << u"Command1"_s << u"Text1"_s;
+    QTest::newRow("question 3, результат") << 3 << u"76"_s << u"Command1"_s << u"Text2"_s;
+}
+
+void TestScreens::wordsWrittenAreScrolledIntoView()
+{
+    // On a phone the screen scrolls both ways; the student has scrolled back to its top left
+    // corner, where the question is, and pressed the button.
+    QFETCH(int, screen);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, box);
+    const auto built = makeScreen(screen);
+    QWidget *window = built->window();
+    QVERIFY(showActive(window));
+    built->window()->fitInto(QSize(390, 400));
+    auto *scroll = window->findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    if (!typed.isEmpty())
+        control<QLineEdit>(*built, u"Text1"_s)->setText(typed);
+    auto *written = control<QLineEdit>(*built, box);
+    QTRY_VERIFY(scroll->viewport()->width() > 300 && scroll->horizontalScrollBar()->maximum() > 0);
+    scroll->horizontalScrollBar()->setValue(0);
+    scroll->verticalScrollBar()->setValue(0);
+    const QRect before(written->mapTo(scroll->viewport(), QPoint(0, 0)), written->size());
+    QVERIFY2(!scroll->viewport()->rect().contains(before), "the box was in view already");
+    control<QAbstractButton>(*built, button)->click();
+    QVERIFY(!written->text().isEmpty());
+    const QRect after(written->mapTo(scroll->viewport(), QPoint(0, 0)), written->size());
+    QVERIFY2(scroll->viewport()->rect().contains(after), qPrintable(QDebug::toString(after)));
 }
 
 void TestScreens::shortScreenScrollsToEveryControl_data()
