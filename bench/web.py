@@ -102,7 +102,8 @@ def main():
     quartiles = statistics.quantiles(paired, n=4) if len(paired) > 1 else paired * 3
     print(f"  round by round: median {statistics.median(paired):.2f},"
           f" middle half {quartiles[0]:.2f} to {quartiles[2]:.2f}")
-    loaded = ["index.html", "page.js", "qtloader.js", "geometry-quiz.js", "geometry-quiz.wasm"]
+    loaded = ["index.html", "page.js", "download-worker.js", "qtloader.js", "geometry-quiz.js",
+              "geometry-quiz.wasm"]
     sizes = {}
     for name in loaded:
         with open(os.path.join(site, name), "rb") as f:

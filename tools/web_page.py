@@ -52,7 +52,8 @@ def main():
     os.makedirs(site, exist_ok=True)
     for name in FILES + ("qtloader.js",):
         shutil.copy(os.path.join(build, name), os.path.join(site, name))
-    shutil.copy(os.path.join(RESOURCES, "page.js"), os.path.join(site, "page.js"))
+    for name in ("page.js", "download-worker.js"):
+        shutil.copy(os.path.join(RESOURCES, name), os.path.join(site, name))
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page('<script src="page.js"></script>',
                      wasm_size, zip_name))

@@ -115,40 +115,6 @@ async function unpacked(base64) {
     return new Response(stream).arrayBuffer();
 }
 
-// The worker that downloads and compiles the program: it counts the download for the progress
-// bar as it passes on to the compiler, off the page's thread. The total is the uncompressed
-// size, written in at build time: a server may send it compressed.
-function downloadAndCompile() {
-    self.onmessage = async ({ data: { url, total } }) => {
-        try {
-            const response = await fetch(url);
-            if (!response.ok) {
-                postMessage({ failure: `${response.status} ${response.statusText}`, download: true });
-            } else {
-                let received = 0;
-                let shown = 0;
-                const passing = response.body.pipeThrough(new TransformStream({
-                    transform(chunk, onward) {
-                        onward.enqueue(chunk);
-                        received += chunk.length;
-                        // Twenty steps: every redraw of the bar costs the page a style pass.
-                        const step = Math.min(Math.floor(20 * received / total), 20);
-                        if (step > shown) {
-                            shown = step;
-                            postMessage({ step });
-                        }
-                    },
-                }));
-                postMessage({ module: await WebAssembly.compileStreaming(
-                    new Response(passing, { headers: { "Content-Type": "application/wasm" } })) });
-            }
-        } catch (error) {
-            postMessage({ failure: String(error), download: error instanceof TypeError });
-        }
-        close();
-    };
-}
-
 class LoadFailure extends Error {
     constructor(message, download) {
         super(message);
@@ -156,22 +122,36 @@ class LoadFailure extends Error {
     }
 }
 
-// The program's module, compiling as it downloads. A browser without streams in workers
-// (older Firefox) downloads it on the page's thread, with the bar left running.
+// The program's module, downloaded and compiled on the page's thread, with the bar left running.
+function compiledHere(url) {
+    progress.removeAttribute("value");
+    return fetch(url).then(response => {
+        if (!response.ok)
+            throw new LoadFailure(`${response.status} ${response.statusText}`, true);
+        return response.arrayBuffer();
+    }, error => { throw new LoadFailure(String(error), true); })
+        .then(bytes => WebAssembly.compile(bytes));
+}
+
+// The program's module, compiling as it downloads, in download-worker.js (a file of the site's
+// own, which a Content-Security-Policy of 'self' allows). A browser without streams in workers
+// (older Firefox), or a site whose policy forbids the worker, downloads it on the page's thread.
 function compiledModule(name) {
     const url = new URL(name, location.href).href;
-    if (typeof Worker !== "function" || typeof TransformStream !== "function") {
-        progress.removeAttribute("value");
-        return fetch(url).then(response => {
-            if (!response.ok)
-                throw new LoadFailure(`${response.status} ${response.statusText}`, true);
-            return response.arrayBuffer();
-        }, error => { throw new LoadFailure(String(error), true); })
-            .then(bytes => WebAssembly.compile(bytes));
+    if (typeof Worker !== "function" || typeof TransformStream !== "function")
+        return compiledHere(url);
+    let worker;
+    try {
+        worker = new Worker("download-worker.js");
+    } catch {
+        return compiledHere(url);
     }
-    const worker = new Worker(URL.createObjectURL(new Blob(
-        [`(${downloadAndCompile})();`], { type: "text/javascript" })));
     return new Promise((resolve, reject) => {
+        worker.onerror = event => {
+            event.preventDefault();
+            worker.terminate();
+            compiledHere(url).then(resolve, reject);
+        };
         worker.onmessage = ({ data }) => {
             if ("step" in data)
                 progress.value = Math.max(progress.value, data.step / 20);

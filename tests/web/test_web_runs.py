@@ -197,9 +197,17 @@ class UnderTheReadmesPolicy(WebRuns, unittest.TestCase):
     def url(self):
         return self.server.url("index.html")
 
-    def test_the_readme_gives_this_policy(self):
-        with open(os.path.join(FOLDER, "README.txt"), encoding="utf-8-sig") as f:
-            self.assertIn(README_POLICY, " ".join(f.read().split()))
+    def test_a_site_that_forbids_workers_still_runs_it(self):
+        # The page downloads the program itself then, with its bar left running.
+        server = Server(os.path.join(FOLDER, "site"), headers={
+            "Content-Security-Policy": README_POLICY + "; worker-src 'none'"})
+        self.addCleanup(server.close)
+        browser = Browser(self.language)
+        self.addCleanup(browser.close)
+        browser.open(server.url("index.html"))
+        wait_until(lambda: screen_shown(browser, GREEN,
+                                        lambda: pixel(browser.screenshot(), 760, 20)),
+                   "the first screen")
 
 
 class OverHttp(WebRuns, unittest.TestCase):
@@ -296,6 +304,10 @@ class WebZip(unittest.TestCase):
                    for name in os.listdir(os.path.join(FOLDER, "site")))
         self.assertIn(f"около {megabytes(single)}", text)
         self.assertIn(f"передаёт {megabytes(site)}", text)
+
+    def test_readme_gives_the_policy_a_run_passed_under(self):
+        with open(os.path.join(FOLDER, "README.txt"), encoding="utf-8-sig") as f:
+            self.assertIn(README_POLICY, " ".join(f.read().split()))
 
     def test_readme_names_the_chromium_these_tests_ran_in(self):
         with open(os.path.join(FOLDER, "README.txt"), encoding="utf-8-sig") as f:
