@@ -100,10 +100,12 @@ void showStatus(QLineEdit *box, const QString &text)
     // view: the student sees the words appear, wherever the button that asked stood.
     for (QWidget *above = box->parentWidget(); above; above = above->parentWidget()) {
         if (auto *area = qobject_cast<QScrollArea *>(above)) {
-            // The whole box: ensureWidgetVisible() would bring only its text cursor.
+            // The whole box, with a little of the screen round it: ensureWidgetVisible()
+            // would bring only its text cursor.
             const QRect shown(box->mapTo(area->widget(), QPoint(0, 0)), box->size());
-            area->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + 1,
-                                shown.height() / 2 + 1);
+            constexpr int room = 8;
+            area->ensureVisible(shown.center().x(), shown.center().y(),
+                                shown.width() / 2 + room, shown.height() / 2 + room);
             break;
         }
     }

@@ -148,6 +148,18 @@ class Page:
             return [r.left, r.top, r.width, r.height];
         })()""" % json.dumps(caption))
 
+    def box_rect(self, name):
+        """Where the element of the shown text box `name` stands in the page: left, top,
+        width, height."""
+        return self.browser.evaluate("""(() => {
+            const box = [...document.getElementById("qt-shadow-container").shadowRoot
+                         .querySelectorAll(".qt-window input")].find(
+                b => b.closest(".qt-window").style.display === "block"
+                     && b.getAttribute("aria-label") === %s);
+            const r = box.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];
+        })()""" % json.dumps(name))
+
     def button_centre(self, caption):
         left, top, width, height = self.button_rect(caption)
         return left + width / 2, top + height / 2
@@ -358,6 +370,27 @@ class Phone(Served):
         self.assertEqual(p.browser.evaluate(
             "getComputedStyle(document.getElementById('qt-shadow-container').shadowRoot"
             ".querySelector('.qt-window')).touchAction"), "pinch-zoom")
+
+
+    def test_a_verdict_comes_into_view_where_it_is_written(self):
+        # «результат» stands at the phone's right edge, its box beside it partly beyond it: the
+        # screen scrolls the box into view, and its element with it.
+        p = Page(self, site_url(self.server), size=(390, 844), device=DEVICES["phone"])
+        p.wait_for_screen(GREEN, 5, 5)
+        left, top, width, height = p.box_rect("Результат")
+        self.assertGreater(left + width, 390)
+        x, y = FORM1["Command1"]
+        p.tap(min(x, 380), y)
+
+        def in_view():
+            # The box drawn whole where its element is: white inside, then the screen's
+            # colour again before the phone's right edge.
+            left, top, width, height = p.box_rect("Результат")
+            if left < 0 or top < 0 or top + height > 844:
+                return False
+            row = p.row(int(top + height / 2), 390)
+            return row[389] == GREEN and (255, 255, 255) in row[int(left):]
+        wait_until(in_view, "the verdict's box in view")
 
 
 class ShortPage(Served):
