@@ -43,7 +43,7 @@ void endRun(int exitCode)
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
-    // The page's own words for the end of the test (index.html).
+    // The page's own words for the end of the test (page.js).
     const emscripten::val pageEnd = emscripten::val::global("quizEnded");
     if (pageEnd.typeOf().as<std::string>() == "function")
         pageEnd(exitCode);

@@ -11,7 +11,7 @@ namespace {
 // Fusion's outline is the window colour made darker by 140 %: from this grey it comes out at
 // about (96, 96, 96), and a check box's, 10 % lighter, at about (105, 105, 105).
 const QColor outlineBase(134, 134, 134);
-// A dark blue, 8:1 and more against every screen's colour, and unlike any text's or tick's.
+// A dark blue, 6:1 and more against every screen's colour, and unlike any text's or tick's.
 const QColor focusFrame(20, 60, 160);
 
 template<typename Option>

@@ -8,7 +8,7 @@ namespace screens {
 
 // The platform's style, but for the outlines of option circles, check boxes and text boxes.
 // Fusion (Linux, the web) derives them from the colour behind a control, a little darker: on
-// the screens' light colours they stood at 1.6 to 2.2:1, too faint to find a control by. Here
+// the screens' light colours they stood at about 1.6 to 2:1, too faint to find a control by. Here
 // they are a dark grey, at 3:1 and more against every screen's colour. The focus is a plain dark
 // frame: Fusion's tinted box round the first option of a screen read as a marked answer.
 class OutlineStyle : public QProxyStyle
