@@ -99,6 +99,8 @@ start_in_background second-build scripts/rebuild-and-compare.sh build "$second" 
 QUIZ_WEB_TESTS=ON ./build-web.sh
 scripts/in-root.sh "$trixie" \
     ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"
+# What a passing test did again, shown here: ctest shows a passing test's output nowhere else.
+grep -h "the run once more" build-web/Testing/Temporary/LastTest.log || true
 
 wait_for_background second-build
 scripts/rebuild-and-compare.sh compare "$second"

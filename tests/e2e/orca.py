@@ -52,6 +52,10 @@ class Orca:
              f"--debug-file={self.log}"],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.heard = 0  # how much of the transcript the test has listened to
+        version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+        # What this Orca says after a button's name, where it says the role (on a web page).
+        self.button = " кнопка" if int(re.search(r"\d+", version).group(0)) >= 48 \
+            else " нажимаемая кнопка"
         wait_until(self.utterances, "Orca to speak", timeout=60)
 
     def close(self):

@@ -108,27 +108,27 @@ class HeardOnTheWeb(unittest.TestCase):
             orca.key("Right")
             orca.hears("208")
             orca.key("space")
-        orca.tab_to("результат кнопка")
+        orca.tab_to("результат" + orca.button)
         orca.verdict("Результат: Верно")
-        orca.tab_to("ответ кнопка")
+        orca.tab_to("ответ" + orca.button)
         orca.verdict("Правильный ответ: 208")
-        orca.tab_to("следующий вопрос кнопка")
+        orca.tab_to("следующий вопрос" + orca.button)
         orca.key("space")
 
-        orca.answer_questions_2_and_3(button=" кнопка")
+        orca.answer_questions_2_and_3(button=orca.button)
 
         # Not a number: the warning is an alert with its text and its «ОК», and «ОК» leads
         # back to the answer.
         orca.tab_to("Ответ")
         orca.key("ctrl+a")
         self.desktop.xdotool("type", "--delay", "400", "abc")
-        orca.tab_to("результат кнопка")
+        orca.tab_to("результат" + orca.button)
         orca.key("space")
         orca.hears_all("Ответ должен быть числом", "ОК")
         orca.key("Return")
         orca.hears("Ответ запись")
 
-        orca.tab_to("выход кнопка")
+        orca.tab_to("выход" + orca.button)
         orca.key("space")
         orca.hears("Тест окончен")
 
