@@ -18,7 +18,7 @@ test_packages=(
     binutils-mingw-w64-x86-64 python3-pefile cpp desktop-file-utils appstream dpkg-dev debhelper lintian
     weston qt6-wayland python3-pil build-essential mmdebstrap git qemu-user-static
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng libao4 diffoscope-minimal
-    chromium firefox-esr python3-websocket
+    chromium firefox-esr python3-websocket disorderfs
 )
 
 case "${1:-app}" in

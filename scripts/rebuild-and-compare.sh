@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The geometry quiz developers
-# Builds the commit a second time, from a clone at another, longer path, with the sources at
-# another path inside the roots too, and another umask, time zone, locale, host name and number
-# of processors, and compares its dist/ with this tree's: the same names, each file the same
+# Builds the commit a second time, from a clone at another, longer path, read through disorderfs
+# (each folder listed in another order each time), with the sources at another path inside the
+# roots too, and another umask, time zone, locale, host name, kernel version and number of
+# processors, and compares its dist/ with this tree's: the same names, each file the same
 # byte for byte (diffoscope says where it is not), and each SHA256SUMS checking its own folder.
 # Usage: scripts/rebuild-and-compare.sh build FOLDER BUILD_COMMAND...   (any time: needs no dist/)
 #        scripts/rebuild-and-compare.sh compare FOLDER                  (after the first build)
@@ -17,17 +18,22 @@ shift 2
 if [[ "$step" == build ]]; then
     git clone -q . "$second/geometry-quiz"
     git -C "$second/geometry-quiz" checkout -q "$(git rev-parse HEAD)"
+    scripts/apt-install.sh disorderfs
+    mkdir "$second/in-any-order"
+    disorderfs --shuffle-dirents=yes "$second/geometry-quiz" "$second/in-any-order" >/dev/null
+    trap 'umount "$second/in-any-order"' EXIT
     (
-        cd "$second/geometry-quiz"
+        cd "$second/in-any-order"
         umask 002
         export TZ=Pacific/Kiritimati LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
         export QUIZ_SOURCE_IN_ROOT=/build/geometry-quiz-built-again
         fewer=$(python3 -c 'import os; cpus = sorted(os.sched_getaffinity(0))
 print(",".join(map(str, cpus[:-1] or cpus)))')
         for command in "$@"; do
-            # A host name of its own and one processor fewer, for this command and the roots.
+            # A host name of its own, an old kernel's version and one processor fewer, for
+            # this command and the roots.
             unshare --uts sh -c 'hostname built-again.invalid && exec "$@"' sh \
-                taskset -c "$fewer" $command \
+                setarch --uname-2.6 taskset -c "$fewer" $command \
                 || { echo "failed: $command"; exit 1; }
         done
     ) >"$second/build.log" 2>&1 || { tail -60 "$second/build.log"; exit 1; }
