@@ -136,29 +136,20 @@ class Page:
     def press(self, role, name):
         self.on_element(role, name, "function () { this.click(); }")
 
-    def button_rect(self, caption):
-        """Where the element of the shown button `caption` stands in the page: left, top,
-        width, height."""
+    def element_rect(self, tag, name):
+        """Where the element of the shown control `name` stands in the page (a button by its
+        caption, a text box, tag "input", by its name): left, top, width, height."""
         return self.browser.evaluate("""(() => {
-            const button = [...document.getElementById("qt-shadow-container").shadowRoot
-                            .querySelectorAll(".qt-window button")].find(
-                b => b.closest(".qt-window").style.display === "block"
-                     && b.textContent.replace("&", "") === %s);
-            const r = button.getBoundingClientRect();
+            const element = [...document.getElementById("qt-shadow-container").shadowRoot
+                             .querySelectorAll(".qt-window %s")].find(
+                e => e.closest(".qt-window").style.display === "block"
+                     && (e.getAttribute("aria-label") ?? e.textContent.replace("&", "")) === %s);
+            const r = element.getBoundingClientRect();
             return [r.left, r.top, r.width, r.height];
-        })()""" % json.dumps(caption))
+        })()""" % (tag, json.dumps(name)))
 
-    def box_rect(self, name):
-        """Where the element of the shown text box `name` stands in the page: left, top,
-        width, height."""
-        return self.browser.evaluate("""(() => {
-            const box = [...document.getElementById("qt-shadow-container").shadowRoot
-                         .querySelectorAll(".qt-window input")].find(
-                b => b.closest(".qt-window").style.display === "block"
-                     && b.getAttribute("aria-label") === %s);
-            const r = box.getBoundingClientRect();
-            return [r.left, r.top, r.width, r.height];
-        })()""" % json.dumps(name))
+    def button_rect(self, caption):
+        return self.element_rect("button", caption)
 
     def button_centre(self, caption):
         left, top, width, height = self.button_rect(caption)
@@ -377,7 +368,7 @@ class Phone(Served):
         # screen scrolls the box into view, and its element with it.
         p = Page(self, site_url(self.server), size=(390, 844), device=DEVICES["phone"])
         p.wait_for_screen(GREEN, 5, 5)
-        left, top, width, height = p.box_rect("Результат")
+        left, top, width, height = p.element_rect("input", "Результат")
         self.assertGreater(left + width, 390)
         x, y = FORM1["Command1"]
         p.tap(min(x, 380), y)
@@ -385,7 +376,7 @@ class Phone(Served):
         def in_view():
             # The box drawn whole where its element is: white inside, then the screen's
             # colour again before the phone's right edge.
-            left, top, width, height = p.box_rect("Результат")
+            left, top, width, height = p.element_rect("input", "Результат")
             if left < 0 or top < 0 or top + height > 844:
                 return False
             row = p.row(int(top + height / 2), 390)
