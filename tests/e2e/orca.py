@@ -24,8 +24,12 @@ AT_ONCE = 2.0
 # A process namespace of its own, so that this Orca sees no other Orca of the user (the one a
 # blind maintainer reads with, another suite's) and no other sees it: Orca takes every process
 # named orca of its user for its own. It ends, with what it started, when its first process
-# (unshare's child) does, which dies with unshare.
-ALONE = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+# (unshare's child) does, which dies with unshare. Its /proc, which lists only its own, is
+# mounted by hand: in a chroot (a Debian root) unshare cannot make the mounts private itself,
+# and there they are private already.
+ALONE = ["unshare", "--mount", "--propagation", "unchanged", "--pid", "--fork", "--kill-child",
+         "sh", "-c", 'mount --make-rprivate / 2>/dev/null; mount -t proc proc /proc && exec "$@"',
+         "sh"]
 if os.geteuid() != 0:
     ALONE[1:1] = ["--user", "--map-current-user"]
 
