@@ -31,7 +31,7 @@ scripts/in-root.sh "$root" bash -c "set -e
     source scripts/web-env.sh \$HOME/.cache/geometry-quiz
     $qt/bin/qt-cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=${QUIZ_WEB_TESTS:-OFF} -DQUIZ_BENCHMARKS=${QUIZ_WEB_BENCHMARKS:-OFF} \
-        '-DCMAKE_CROSSCOMPILING_EMULATOR=cmake;-E;chdir;\$PWD;/usr/bin/python3;-m;tests.web.run_test'
+        \"-DCMAKE_CROSSCOMPILING_EMULATOR=cmake;-E;chdir;\$PWD;/usr/bin/python3;-m;tests.web.run_test\"
     cmake --build build-web --parallel \$(nproc)
     cmake --build build-web --target web-zip"
 scripts/checksums.sh

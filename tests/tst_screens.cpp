@@ -243,6 +243,7 @@ void TestScreens::wordsWrittenAreScrolledIntoView()
     const auto built = makeScreen(screen);
     QWidget *window = built->window();
     QVERIFY(showActive(window));
+    window->showNormal(); // a web screen fills the page, whose size a unit test does not set
     built->window()->fitInto(QSize(390, 400));
     auto *scroll = window->findChild<QScrollArea *>();
     QVERIFY(scroll);
@@ -353,7 +354,7 @@ void TestScreens::fonts()
     QFETCH(bool, italic);
     const auto built = makeScreen(screen);
     const QFontInfo used(child(*built, control)->font());
-    QCOMPARE(used.family(), serif ? "Liberation Serif" : "Liberation Sans");
+    QCOMPARE(used.family(), serif ? "Geometry Quiz Serif" : "Geometry Quiz Sans");
     QCOMPARE(used.pixelSize(), pixels);
     QCOMPARE(used.bold(), bold);
     QCOMPARE(used.italic(), italic);
