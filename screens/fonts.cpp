@@ -15,7 +15,8 @@ namespace screens {
 
 namespace {
 
-// The faces are the resources under :/fonts, named as their files in Debian's Liberation fonts.
+// The faces are the resources under :/fonts, named as their files in Debian's Liberation fonts
+// but for the name of their own (tools/cut_faces.py).
 const QString facesFolder = u":/fonts"_s;
 
 // The faces the build embeds (CMakeLists.txt names them).
@@ -38,13 +39,14 @@ Faces &faces()
     return state;
 }
 
-// "LiberationSerif-BoldItalic", the face of a record.
+// "GeometryQuizSerif-BoldItalic", the face of a record.
 QString faceFile(const FontSpec &wanted)
 {
     QString style = wanted.weight == Weight::Bold ? u"Bold"_s : QString();
     if (wanted.italic)
         style += u"Italic"_s;
-    return (wanted.face == Face::TimesNewRoman ? u"LiberationSerif-"_s : u"LiberationSans-"_s)
+    return (wanted.face == Face::TimesNewRoman ? u"GeometryQuizSerif-"_s
+                                               : u"GeometryQuizSans-"_s)
             + (style.isEmpty() ? u"Regular"_s : style);
 }
 
@@ -137,7 +139,10 @@ QFont fontFor(const FontSpec &wanted, TextUse use)
 {
     registerOnFirstUse(wanted);
     const bool serif = wanted.face == Face::TimesNewRoman;
-    QFont font(serif ? u"Liberation Serif"_s : u"Liberation Sans"_s);
+    // The program's faces, cut from Liberation's; or, where the system's fonts have taken over,
+    // Liberation's own, which draw the same.
+    QFont font(usingOwnFaces() ? (serif ? u"Geometry Quiz Serif"_s : u"Geometry Quiz Sans"_s)
+                               : (serif ? u"Liberation Serif"_s : u"Liberation Sans"_s));
     font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
     font.setPointSizeF(wanted.points);
     font.setWeight(QFont::Weight(wanted.weight));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The geometry quiz developers
-// The faces the screens are drawn with, carried by the program: Liberation Serif (metric-
-// compatible with Times New Roman, which the screens were designed with) and Liberation Sans
-// (for MS Sans Serif). Where they cannot be used, the system's fonts take over.
+// The faces the screens are drawn with, carried by the program: Geometry Quiz Serif and Sans,
+// Liberation Serif (metric-compatible with Times New Roman, which the screens were designed
+// with) and Liberation Sans (for MS Sans Serif) cut to what the quiz shows and a student types.
+// Where they cannot be used, the system's fonts take over, with Liberation's faces where it has
+// them.
 #pragma once
 
 #include "description.h"

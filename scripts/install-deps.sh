@@ -10,7 +10,7 @@ app_packages=(
     cmake g++ make dpkg-dev
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libqt6gui6 libqt6widgets6 qt6-qpa-plugins
-    fonts-liberation2 qt6-translations-l10n libfontconfig-dev
+    fonts-liberation2 qt6-translations-l10n libfontconfig-dev python3-fonttools
 )
 test_packages=(
     xvfb xauth x11-utils x11-xserver-utils xdotool xclip openbox locales

@@ -15,7 +15,7 @@ if [[ ! -s "$newer_sources" ]]; then
     scripts/in-root.sh "$root" apt-get update -qq >&2
 fi
 scripts/in-root.sh "$root" scripts/apt-install.sh \
-    build-essential cmake ninja-build pkg-config python3 dpkg-dev perl git \
+    build-essential cmake ninja-build pkg-config python3 python3-fonttools dpkg-dev perl git \
     libfontconfig1-dev libfreetype6-dev libdbus-1-dev libxkbcommon-dev libxkbcommon-x11-dev \
     libx11-dev libx11-xcb-dev libxcb1-dev libxcb-xkb-dev libxcb-icccm4-dev libxcb-image0-dev \
     libxcb-keysyms1-dev libxcb-render-util0-dev libxcb-randr0-dev libxcb-shape0-dev \

@@ -11,7 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(emscripten nodejs chromium python3 python3-websocket python3-pil ninja-build cmake dpkg-dev
-          qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation zip git patch)
+          qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation zip git patch
+          python3-fonttools)
 scripts/apt-install.sh "${packages[@]}"
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/geometry-quiz

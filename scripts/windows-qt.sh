@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake dpkg-dev
           qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation2
           wine wine64 libxcomposite1 libxcursor1 libxfixes3 libxi6 libxinerama1 libxrandr2
-          libxrender1 libgl1 xvfb xauth xdotool xclip openbox x11-utils python3-pefile zip)
+          libxrender1 libgl1 xvfb xauth xdotool xclip openbox x11-utils python3-pefile zip
+          python3-fonttools)
 scripts/apt-install.sh "${packages[@]}"
 scripts/deb-src.sh
 [[ "${1:-}" != --prepare ]] || exit 0

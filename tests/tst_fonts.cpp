@@ -65,9 +65,9 @@ void TestFonts::onlyTheProgramsFacesAreListed()
         QVERIFY2(families.size() > 2, qPrintable(families.join(u", ")));
         return;
     }
-    QVERIFY2(families == (QStringList{"Liberation Sans", "Liberation Serif"}),
+    QVERIFY2(families == (QStringList{"Geometry Quiz Sans", "Geometry Quiz Serif"}),
              qPrintable(families.join(u", ")));
-    QStringList styles = QFontDatabase::styles(u"Liberation Serif"_s);
+    QStringList styles = QFontDatabase::styles(u"Geometry Quiz Serif"_s);
     styles.sort();
     QCOMPARE(styles, (QStringList{"Bold", "Bold Italic", "Regular"}));
 }
@@ -95,13 +95,13 @@ void TestFonts::typedTextIsDrawn()
 }
 
 namespace {
-// Whether every face that the system's configuration lists under the program's families and
-// styles is one the program carries: Qt may pick any of them.
+// Whether every face that the system's configuration lists under Liberation's families and the
+// program's styles is one the program's faces were cut from: Qt may pick any of them.
 bool systemHasTheProgramsFaces()
 {
     const struct
     {
-        const char *pattern, *resource;
+        const char *pattern, *source;
     } faces[] = {
             {"Liberation Serif:style=Regular", "LiberationSerif-Regular"},
             {"Liberation Serif:style=Bold", "LiberationSerif-Bold"},
@@ -110,7 +110,7 @@ bool systemHasTheProgramsFaces()
     };
     bool same = true;
     for (const auto &face : faces) {
-        QFile own(u":/fonts/%1.ttf"_s.arg(QLatin1StringView(face.resource)));
+        QFile own(u"%1/%2.ttf"_s.arg(QStringLiteral(QUIZ_FONTS_DIR), QLatin1StringView(face.source)));
         const QByteArray ownData = own.open(QIODevice::ReadOnly) ? own.readAll() : QByteArray();
         FcPattern *pattern = FcNameParse(reinterpret_cast<const FcChar8 *>(face.pattern));
         FcObjectSet *fileOnly = FcObjectSetBuild(FC_FILE, nullptr);
@@ -133,7 +133,8 @@ bool systemHasTheProgramsFaces()
 
 // A face that does not register must not leave captions in empty boxes: the system's fonts
 // take over, as they do when the program's faces are missing. Where the system has the very
-// same faces, they draw the very same screens.
+// faces the program's were cut from, they draw the very same screens: the cut changed nothing
+// drawn.
 void TestFonts::aFaceThatDoesNotRegisterHandsOverToTheSystem()
 {
     const QList<QImage> own = renderScreens();
@@ -156,7 +157,7 @@ void TestFonts::aFaceThatDoesNotRegisterHandsOverToTheSystem()
         }
     }
     if (!systemHasTheProgramsFaces())
-        QSKIP("the system's Liberation faces are not the ones the program carries");
+        QSKIP("the system's Liberation faces are not the ones the program's were cut from");
     for (qsizetype i = 0; i < own.size(); ++i)
         QVERIFY2(own[i] == system[i], qPrintable(u"screen %1"_s.arg(i + 1)));
 }
@@ -174,7 +175,7 @@ void TestFonts::aMissingFaceHandsOverToTheSystem()
     Q_CLEANUP_RESOURCE(faces);
     QTest::ignoreMessage(QtWarningMsg,
                          "geometry-quiz: в программе нет шрифта "
-                         "LiberationSerif-Regular; текст выводится системными "
+                         "GeometryQuizSerif-Regular; текст выводится системными "
                          "шрифтами.");
     const QFont serif = screens::fontFor({.face = screens::Face::TimesNewRoman, .points = 18});
     Q_INIT_RESOURCE(faces);
