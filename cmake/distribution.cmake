@@ -39,8 +39,9 @@ else()
                     ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
     string(REGEX MATCH "[0-9]+" QUIZ_CHROMIUM_VERSION "${chromium_version}")
     # The folder for a web server, and the one file that opens from disk.
+    # Its README gets their sizes then.
     set(place_program COMMAND ${SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/web_page.py
-        ${CMAKE_BINARY_DIR} <zip>/site <zip>/geometry-quiz.html)
+        ${CMAKE_BINARY_DIR} <zip>/site <zip>/geometry-quiz.html <zip>/README.txt)
     set(program_name geometry-quiz.wasm) # in site/, and inside geometry-quiz.html
 endif()
 set(zip_dir ${CMAKE_BINARY_DIR}/zip/${zip_name})
@@ -59,8 +60,8 @@ configure_file(resources/${platform}/QT-NOTICE.txt.in ${CMAKE_BINARY_DIR}/zip-te
 add_custom_target(${platform}-zip
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${zip_dir}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_dir} ${PROJECT_SOURCE_DIR}/dist
-    ${place_program}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/zip-texts/README.txt ${zip_dir}/README.txt
+    ${place_program}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${zip_dir}/LICENSE.txt
     COMMAND ${CMAKE_COMMAND} -E cat ${CMAKE_BINARY_DIR}/zip-texts/QT-NOTICE.txt
             ${QUIZ_LGPL3_TEXT} > ${zip_dir}/LICENSE.Qt.txt

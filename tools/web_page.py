@@ -3,11 +3,11 @@
 # SPDX-FileCopyrightText: The geometry quiz developers
 """Makes the quiz's two web pages from the web build.
 
-Usage: web_page.py BUILD_DIR SITE_DIR SINGLE_FILE
+Usage: web_page.py BUILD_DIR SITE_DIR SINGLE_FILE [README]
 
 SITE_DIR gets index.html with the program's files beside it, for any static web server;
 SINGLE_FILE is one page that carries everything, the program compressed inside it, and runs
-when opened straight from disk.
+when opened straight from disk. README, the zip's, gets the sizes of both written in.
 """
 
 import base64
@@ -45,6 +45,30 @@ def inline(source):
     return "<script>\n" + source.replace("</script", "<\\/script") + "\n</script>"
 
 
+def megabytes(size):
+    """As Explorer and a learning platform show a file's size: in units of 2^20 bytes, with a
+    decimal comma."""
+    return f"{size / 2**20:.1f}".replace(".", ",") + "\u00a0МБ"
+
+
+def write_sizes(readme, site, single):
+    """The sizes a teacher reads in the README: the single file's, and what the site's page
+    sends, compressed by the server and not."""
+    files = [os.path.join(site, name) for name in sorted(os.listdir(site))]
+    sizes = {
+        "{single-file-size}": os.path.getsize(single),
+        "{site-size}": sum(os.path.getsize(f) for f in files),
+        "{site-gzip-size}": sum(len(gzip.compress(read(f, "rb"), 9, mtime=0)) for f in files),
+    }
+    # As configured: a byte-order mark and CRLF, kept as they are.
+    with open(readme, encoding="utf-8", newline="") as f:
+        text = f.read()
+    for mark, size in sizes.items():
+        text = text.replace(mark, megabytes(size))
+    with open(readme, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+
+
 def main():
     build, site, single = sys.argv[1:4]
     zip_name = os.path.basename(os.path.dirname(os.path.abspath(single)))
@@ -66,6 +90,8 @@ def main():
                          inline(read(os.path.join(build, "qtloader.js")))])
     with open(single, "w", encoding="utf-8") as f:
         f.write(page(scripts, wasm_size, zip_name))
+    if len(sys.argv) > 4:
+        write_sizes(sys.argv[4], site, single)
 
 
 if __name__ == "__main__":
