@@ -208,6 +208,10 @@ async function start() {
     }
     const { module, script } = programParts();
     try {
+        // A policy of the page's own (a <meta> one), which the worker does not have, may forbid
+        // WebAssembly here though the worker compiled the program: a module of nothing, compiled
+        // on the page, says so at once, where Qt's loader would wait for ever.
+        await WebAssembly.compile(new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0, 0, 0]));
         await Promise.all([module, script]);
         await qtLoad({
             qt: {

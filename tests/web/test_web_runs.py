@@ -197,17 +197,27 @@ class UnderTheReadmesPolicy(WebRuns, unittest.TestCase):
     def url(self):
         return self.server.url("index.html")
 
-    def test_a_site_that_forbids_workers_still_runs_it(self):
-        # The page downloads the program itself then, with its bar left running.
-        server = Server(os.path.join(FOLDER, "site"), headers={
-            "Content-Security-Policy": README_POLICY + "; worker-src 'none'"})
+    def under(self, policy):
+        """A browser on the page of a site that sends `policy`."""
+        server = Server(os.path.join(FOLDER, "site"), headers={"Content-Security-Policy": policy})
         self.addCleanup(server.close)
         browser = Browser(self.language)
         self.addCleanup(browser.close)
         browser.open(server.url("index.html"))
+        return browser
+
+    def test_a_site_that_forbids_workers_still_runs_it(self):
+        # The page downloads the program itself then, with its bar left running.
+        browser = self.under(README_POLICY + "; worker-src 'none'")
         wait_until(lambda: screen_shown(browser, GREEN,
                                         lambda: pixel(browser.screenshot(), 760, 20)),
                    "the first screen")
+
+    def test_a_site_that_forbids_webassembly_is_told_to_the_teacher(self):
+        browser = self.under("script-src 'self'")
+        words = wait_until(lambda: (lambda text: text if "загружается" not in text else None)(
+            browser.evaluate("document.getElementById('status').textContent")), "the page's word")
+        self.assertIn("'wasm-unsafe-eval'", words)
 
 
 class OverHttp(WebRuns, unittest.TestCase):
