@@ -93,21 +93,44 @@ CLIPBOARD_HOOK = """
 """
 
 
+CHROMIUM = shutil.which("chromium") or "/usr/bin/chromium"
+FIREFOX = shutil.which("firefox-esr") or "/usr/bin/firefox-esr"
+
+
+def chromium_flags(language):
+    """What every Chromium of the tests starts with: a first run with nothing of its own going
+    on beside the page, in `language`; as root, without the sandbox, which will not start so."""
+    flags = ["--no-first-run", "--no-default-browser-check", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync", "--disable-gpu", f"--lang={language}"]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        flags.append("--no-sandbox")
+    return flags
+
+
+def firefox_profile(profile):
+    """Preferences for every Firefox of the tests in `profile`: a first run that shows no
+    welcome, offers nothing, and asks for pages in Russian."""
+    with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as f:
+        for pref, value in [("browser.shell.checkDefaultBrowser", "false"),
+                            ("browser.startup.homepage_override.mstone", '"ignore"'),
+                            ("browser.aboutwelcome.enabled", "false"),
+                            ("datareporting.policy.dataSubmissionEnabled", "false"),
+                            ("browser.translations.automaticallyPopup", "false"),
+                            ("intl.accept_languages", '"ru-RU, ru"')]:
+            f.write(f'user_pref("{pref}", {value});\n')
+
+
 class Browser:
     """One headless Chromium with one page, in a language of its own (ru-RU, en-US)."""
 
     def __init__(self, language="ru-RU", size=(1280, 900), flags=()):
         self.profile = tempfile.mkdtemp(prefix="quiz-chromium-")
         self.port = free_port()
-        chromium = shutil.which("chromium") or "/usr/bin/chromium"
-        args = [chromium, "--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader",
-                "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", "--no-default-browser-check",
-                f"--remote-debugging-port={self.port}", f"--user-data-dir={self.profile}",
-                f"--lang={language}", f"--accept-lang={language}", f"--window-size={size[0]},{size[1]}",
-                "--allow-file-access-from-files", *flags, "about:blank"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            args.append("--no-sandbox")  # Chromium will not start as root otherwise
+        args = [CHROMIUM, "--headless=new", "--enable-unsafe-swiftshader", "--disable-quic",
+                *chromium_flags(language), f"--remote-debugging-port={self.port}",
+                f"--user-data-dir={self.profile}", f"--accept-lang={language}",
+                f"--window-size={size[0]},{size[1]}", "--allow-file-access-from-files", *flags,
+                "about:blank"]
         env = dict(os.environ, LANGUAGE=language.replace("-", "_"), LANG=language.replace("-", "_") + ".UTF-8")
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                         env=env)

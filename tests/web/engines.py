@@ -15,7 +15,7 @@ import urllib.request
 import websocket  # Debian's python3-websocket
 
 from tests.e2e.desktop import wait_until
-from tests.web.browser import free_port, stop
+from tests.web.browser import FIREFOX, firefox_profile, free_port, stop
 
 SIZE = (1280, 900)
 
@@ -38,17 +38,10 @@ class Firefox:
 
     def __init__(self):
         self.profile = tempfile.mkdtemp(prefix="quiz-firefox-")
-        with open(f"{self.profile}/user.js", "w", encoding="utf-8") as f:
-            # A first run shows no welcome pages, and the page's language is Russian.
-            for pref, value in [("browser.shell.checkDefaultBrowser", False),
-                                ("browser.startup.homepage_override.mstone", '"ignore"'),
-                                ("datareporting.policy.dataSubmissionEnabled", False),
-                                ("intl.accept_languages", '"ru-RU, ru"'),
-                                ("browser.aboutwelcome.enabled", False)]:
-                f.write(f'user_pref("{pref}", {json.dumps(value) if isinstance(value, bool) else value});\n')
+        firefox_profile(self.profile)
         self.port = free_port()
         self.process = subprocess.Popen(
-            [shutil.which("firefox-esr") or "firefox", "--no-remote", "--profile", self.profile,
+            [FIREFOX, "--no-remote", "--profile", self.profile,
              f"--remote-debugging-port={self.port}", f"--width={SIZE[0]}", f"--height={SIZE[1]}",
              "about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.socket = wait_until(self._connect, "Firefox's WebDriver BiDi", timeout=60)

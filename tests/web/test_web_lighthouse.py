@@ -14,7 +14,7 @@ import sys
 import tempfile
 import unittest
 
-from tests.web.browser import Server
+from tests.web.browser import CHROMIUM, Server, chromium_flags
 
 FOLDER = None
 
@@ -25,16 +25,11 @@ class Lighthouse(unittest.TestCase):
         self.addCleanup(server.close)
         report = os.path.join(tempfile.mkdtemp(prefix="quiz-lighthouse-"), "report.json")
         self.addCleanup(shutil.rmtree, os.path.dirname(report))
-        flags = ["--headless=new", "--disable-gpu", "--enable-unsafe-swiftshader", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--lang=ru-RU"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            flags.append("--no-sandbox")  # Chromium will not start as root otherwise
-        chromium = shutil.which("chromium") or "/usr/bin/chromium"
+        flags = ["--headless=new", "--enable-unsafe-swiftshader", *chromium_flags("ru-RU")]
         subprocess.run(["node", os.environ["LIGHTHOUSE"], server.url("index.html"),
                         "--only-categories=accessibility", "--output=json", f"--output-path={report}",
                         "--quiet", "--chrome-flags=" + " ".join(flags)],
-                       env=dict(os.environ, CHROME_PATH=chromium), check=True, timeout=300)
+                       env=dict(os.environ, CHROME_PATH=CHROMIUM), check=True, timeout=300)
         with open(report, encoding="utf-8") as f:
             result = json.load(f)
         failed = [f"{name}: {audit['title']}" for name, audit in result["audits"].items()

@@ -18,7 +18,8 @@ import unittest
 
 from tests.e2e.desktop import Desktop
 from tests.e2e.orca import Orca
-from tests.web.browser import Server, stop
+from tests.web.browser import (CHROMIUM, FIREFOX, Server, chromium_flags, firefox_profile,
+                               stop)
 
 FOLDER = None
 TITLE = "Тест по стереометрии"
@@ -29,26 +30,14 @@ def chromium(url, profile):
     os.makedirs(os.path.join(profile, "Default"))
     with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
         json.dump({"translate": {"enabled": False}}, f)
-    args = [shutil.which("chromium") or "/usr/bin/chromium", "--no-first-run",
-            "--no-default-browser-check", "--disable-background-networking",
-            "--disable-component-update", "--disable-sync", "--disable-gpu",
-            "--force-renderer-accessibility", f"--user-data-dir={profile}", "--lang=ru-RU",
-            "--window-position=0,0", "--window-size=1200,900", url]
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        args.append("--no-sandbox")  # Chromium will not start as root otherwise
+    args = [CHROMIUM, *chromium_flags("ru-RU"), "--force-renderer-accessibility",
+            f"--user-data-dir={profile}", "--window-position=0,0", "--window-size=1200,900", url]
     return args, f"{TITLE} - Chromium"
 
 
 def firefox(url, profile):
-    with open(os.path.join(profile, "user.js"), "w") as f:
-        for pref, value in [("browser.shell.checkDefaultBrowser", "false"),
-                            ("browser.aboutwelcome.enabled", "false"),
-                            ("datareporting.policy.dataSubmissionEnabled", "false"),
-                            ("browser.translations.automaticallyPopup", "false"),
-                            ("intl.accept_languages", '"ru-RU, ru"')]:
-            f.write(f'user_pref("{pref}", {value});\n')
-    return ([shutil.which("firefox-esr") or "/usr/bin/firefox-esr", "--no-remote",
-             "--profile", profile, url], f"{TITLE} — Mozilla Firefox")
+    firefox_profile(profile)
+    return [FIREFOX, "--no-remote", "--profile", profile, url], f"{TITLE} — Mozilla Firefox"
 
 
 class HeardOnTheWeb(unittest.TestCase):
