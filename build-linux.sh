@@ -8,9 +8,7 @@
 # as dist/geometry-quiz-<version>-linux-x86_64.tar.gz.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The release's date for every time the build writes (resources, archives), so that two builds
-# of one commit are the same byte for byte.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
+source scripts/static-build.sh
 scripts/install-deps.sh app
 root=$(scripts/linux-root.sh)
 trixie=$(scripts/debian-root.sh trixie)
@@ -27,11 +25,7 @@ mkdir -p "$host/fonts" "$host/translations"
 cp "$trixie/usr/share/fonts/truetype/liberation"/*.ttf "$host/fonts/"
 cp "$trixie/usr/share/doc/fonts-liberation/copyright" "$host/fonts-copyright"
 cp "$trixie/usr/share/qt6/translations/qtbase_ru.qm" "$host/translations/"
-# A build made against another Qt (its key changed) starts afresh: CMake keeps the Qt it found.
-if [[ -e build-linux/CMakeCache.txt ]] \
-    && ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-linux/CMakeCache.txt; then
-    rm -rf build-linux
-fi
+start_afresh_for_another_qt build-linux "$qt"
 # Debian 11's CMake 3.18, as its Qt was built with.
 scripts/in-root.sh "$root" bash -c "set -e
     $qt/bin/qt-cmake -S . -B build-linux -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUIZ_PORTABLE=ON \

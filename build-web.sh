@@ -9,9 +9,7 @@
 # QUIZ_WEB_BENCHMARKS=ON the empty window bench/web.py measures the quiz against.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The release's date for every time the build writes (resources, archives), so that two builds
-# of one commit are the same byte for byte.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
+source scripts/static-build.sh
 root=$(scripts/debian-root.sh trixie)
 qt=$(scripts/in-root.sh "$root" scripts/web-qt.sh)
 # The browsers the tests run the pages in besides Chromium, windowed on a virtual display, the
@@ -22,11 +20,7 @@ if [[ "${QUIZ_WEB_TESTS:-OFF}" == ON ]]; then
         firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth
     scripts/web-audit-tools.sh
 fi
-# A build made against another Qt (its key changed) starts afresh: CMake keeps the Qt it found.
-if [[ -e build-web/CMakeCache.txt ]] \
-    && ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-web/CMakeCache.txt; then
-    rm -rf build-web
-fi
+start_afresh_for_another_qt build-web "$qt"
 scripts/in-root.sh "$root" bash -c "set -e
     source scripts/web-env.sh \$HOME/.cache/geometry-quiz
     $qt/bin/qt-cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \

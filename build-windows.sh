@@ -8,16 +8,10 @@
 # QUIZ_WINDOWS_TESTS=ON builds the Windows unit tests as well (test.sh does).
 set -euo pipefail
 cd "$(dirname "$0")"
-# The release's date for every time the build writes (resources, archives), so that two builds
-# of one commit are the same byte for byte.
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -STimestamp)}
+source scripts/static-build.sh
 root=$(scripts/debian-root.sh trixie)
 qt=$(scripts/in-root.sh "$root" scripts/windows-qt.sh)
-# A build made against another Qt (its key changed) starts afresh: CMake keeps the Qt it found.
-if [[ -e build-windows/CMakeCache.txt ]] \
-    && ! grep -qx "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build-windows/CMakeCache.txt; then
-    rm -rf build-windows
-fi
+start_afresh_for_another_qt build-windows "$qt"
 scripts/in-root.sh "$root" bash -c "set -e
     $qt/bin/qt-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=${QUIZ_WINDOWS_TESTS:-OFF} \
