@@ -86,10 +86,15 @@ public:
         const QString character = text(offset, offset + 1);
         if (character.isEmpty())
             return {};
+        // Where the box draws the text, its scroll and margins included, from where it draws
+        // its caret: the caret's rectangle is centred on the caret.
         const QFontMetrics metrics(box()->font());
-        const QRect contents = box()->contentsRect();
-        const QRect rect(contents.left() + metrics.horizontalAdvance(box()->text().left(offset)),
-                         contents.top() + (contents.height() - metrics.height()) / 2,
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QString shown = box()->displayText();
+        const int caretX = caret.left() + caret.width() / 2;
+        const int left = caretX + metrics.horizontalAdvance(shown.left(offset))
+                - metrics.horizontalAdvance(shown.left(box()->cursorPosition()));
+        const QRect rect(left, caret.top() + (caret.height() - metrics.height()) / 2,
                          metrics.horizontalAdvance(character), metrics.height());
         return rect.translated(box()->mapToGlobal(QPoint(0, 0)));
     }

@@ -40,6 +40,7 @@ private slots:
     void outlinesStandOutFromTheScreen();
     void verdictIsReadAsTheBoxValue();
     void boxTextIsReadWhole();
+    void characterRectanglesFollowTheScroll();
     void warningIsNamedWhole();
     void verdictsAndAnswerAreSaidAtOnce_data();
     void verdictsAndAnswerAreSaidAtOnce();
@@ -340,6 +341,36 @@ void TestAccessibility::boxTextIsReadWhole()
     QCOMPARE(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), u"abc"_s);
     text->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(0, 3));
+}
+
+// A magnifier or a screen reader that shows where a character is finds it where the box draws
+// it, also once a long answer has scrolled the box's text: where the caret stands before it.
+void TestAccessibility::characterRectanglesFollowTheScroll()
+{
+    const auto form = make<questions::Form3>();
+    QVERIFY(showExposed(form->window()));
+    auto *box = control<QLineEdit>(*form, "Text1");
+    const QString answer = u"12345678901234567890123456789"_s;
+    box->setText(answer);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    const int last = int(answer.size()) - 1;
+    box->setCursorPosition(last + 1); // scrolled to the end, as after typing
+    box->grab();                      // the box scrolls its text as it paints
+    QVERIFY(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().right() <= box->width());
+    // Characters in view, where the caret before each is drawn (moving the caret among them
+    // scrolls nothing)...
+    for (int offset : {last, last - 3}) {
+        const QRect shown = text->characterRect(offset);
+        box->setCursorPosition(offset);
+        const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretX = box->mapToGlobal(QPoint(caret.left() + caret.width() / 2, 0)).x();
+        QVERIFY2(std::abs(shown.left() - caretX) <= 1,
+                 qPrintable(u"character %1 at x %2, its caret at %3"_s.arg(offset)
+                                    .arg(shown.left())
+                                    .arg(caretX)));
+    }
+    // ...and the first, scrolled out of view, left of the box.
+    QVERIFY(text->characterRect(0).right() < box->mapToGlobal(QPoint(0, 0)).x());
 }
 
 // The warning that an answer is not a number: every part a screen reader stops at has a name.
