@@ -102,9 +102,11 @@ void Form3::warnNotANumber()
     warning->setInformativeText(
             u"Введите число цифрами, без единиц измерения, например\u00a012 или\u00a0%1."_s.arg(
                     QLocale().toString(3.5)));
-    // Its icon is read as a picture, which a screen reader names by its accessible name.
-    if (auto *icon = warning->findChild<QLabel *>(u"qt_msgboxex_icon_label"_s))
-        icon->setAccessibleName(u"Предупреждение"_s);
+    // Its icon, the one label that shows a picture, is read as a picture, which a screen
+    // reader names by its accessible name.
+    for (QLabel *label : warning->findChildren<QLabel *>())
+        if (!label->pixmap().isNull())
+            label->setAccessibleName(u"Предупреждение"_s);
     warning->setAttribute(Qt::WA_DeleteOnClose);
     warning->setWindowModality(Qt::WindowModal);
     QLineEdit *answer = m_answer;
