@@ -111,6 +111,22 @@ def main():
     print("Transfer, gzip -9 of what index.html loads: "
           + ", ".join(f"{n} {s / 1e6:.3f} MB" for n, s in sizes.items())
           + f"; in all {sum(sizes.values()) / 1e6:.2f} MB")
+    # What a browser receives from a server that compresses nothing, one that compresses with
+    # gzip (-9 above; a server's default level, 6, here), and one with Brotli.
+    contents = []
+    for name in loaded:
+        with open(os.path.join(site, name), "rb") as f:
+            contents.append(f.read())
+    ways = {"uncompressed": sum(map(len, contents)),
+            "gzip -6": sum(len(gzip.compress(c, 6)) for c in contents)}
+    try:
+        import brotli  # Debian's python3-brotli
+        ways["brotli 11"] = sum(len(brotli.compress(c, quality=11)) for c in contents)
+    except ImportError:
+        ways["brotli"] = None
+    print("Transfer each way: " + ", ".join(
+        f"{way} {'(python3-brotli not installed)' if size is None else f'{size / 1e6:.2f} MB'}"
+        for way, size in ways.items()))
 
 
 if __name__ == "__main__":
