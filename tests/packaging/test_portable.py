@@ -34,7 +34,8 @@ LIBRARIES = ["libxcb1", "libxcb-icccm4", "libxcb-image0", "libxcb-keysyms1",
              "libxcb-render0", "libxcb-util1", "libxcb-cursor0", "libxkbcommon0",
              "libxkbcommon-x11-0", "libx11-6", "libx11-xcb1", "libfontconfig1", "libfreetype6"]
 TOOLS = ["xvfb", "xauth", "xdotool", "xclip", "openbox", "x11-utils", "x11-xserver-utils",
-         "python3", "python3-xlib", "dbus", "dbus-daemon", "at-spi2-core", "python3-pyatspi"]
+         "python3", "python3-xlib", "dbus", "dbus-daemon", "at-spi2-core", "python3-pyatspi",
+         "sudo"]
 
 
 def readme_commands(readme, heading):
@@ -166,6 +167,11 @@ class PortableInOtherSystems(unittest.TestCase):
                                   "root/.local/share/icons/hicolor/256x256/apps/"
                                   "org.example.geometryquiz.png"):
                     self.assertTrue(os.path.isfile(os.path.join(root, installed)), installed)
+                # One user's entry starts the program by its whole path: ~/.local/bin may not be
+                # in PATH until the next login.
+                with open(os.path.join(root, "root/.local/share/applications/"
+                                       "org.example.geometryquiz.desktop"), encoding="utf-8") as f:
+                    self.assertIn("\nExec=/root/.local/bin/geometry-quiz\n", f.read())
                 missing = self.in_root(root, "sh", "-c", "ldd /usr/local/bin/geometry-quiz")
                 self.assertNotIn("not found", missing)
                 self.in_root(root, "python3", "-m", "tests.e2e.test_student_runs",
