@@ -12,7 +12,8 @@ source scripts/static-build.sh
 scripts/install-deps.sh app
 root=$(scripts/linux-root.sh)
 trixie=$(scripts/debian-root.sh trixie)
-qt_version=$(scripts/in-root.sh "$trixie" apt-cache policy qt6-base-dev-tools \
+# Read in the C locale, whatever the build's: apt-cache words its report in the locale's language.
+qt_version=$(scripts/in-root.sh "$trixie" env LC_ALL=C apt-cache policy qt6-base-dev-tools \
     | awk '/Candidate:/ { print $2 }')
 qt=$(scripts/in-root.sh "$root" scripts/linux-qt.sh "$qt_version")
 [[ "${1:-}" != --qt ]] || exit 0 # only the root and its Qt (test.sh makes them beforehand)
