@@ -99,8 +99,13 @@ start_in_background second-build scripts/rebuild-and-compare.sh build "$second" 
 QUIZ_WEB_TESTS=ON ./build-web.sh
 scripts/in-root.sh "$trixie" \
     ctest --test-dir build-web --output-on-failure --parallel "$(nproc)"
+
+wait_for_background second-build
+scripts/rebuild-and-compare.sh compare "$second"
+
 # The web page by ear again with Debian 12's Orca 43.1, Chromium and Firefox ESR, as a Debian 12
-# school has them: on this machine.
+# school has them: on this machine, once the second build is done (beside it, Orca 43.1 in
+# Chromium missed question 2's first control now and then).
 if ! tests/e2e/private-session.sh /usr/bin/python3 -m tests.web.test_web_orca \
     "build-web/zip/geometry-quiz-$version-web" >build/web-orca-43.log 2>&1; then
     cat build/web-orca-43.log
@@ -109,6 +114,3 @@ fi
 grep -E "heard|^Ran|^OK" build/web-orca-43.log
 # What a passing test did again, shown here: ctest shows a passing test's output nowhere else.
 grep -h "the run once more" build-web/Testing/Temporary/LastTest.log build/web-orca-43.log || true
-
-wait_for_background second-build
-scripts/rebuild-and-compare.sh compare "$second"
