@@ -114,6 +114,7 @@ void Form3::warnNotANumber()
     // Shown as QDialog::open() shows it, but never maximized where the platform shows
     // windows so (the web): a message stays a box over the screen.
     warning->setVisible(true);
+    sayAlert(warning);
 }
 
 } // namespace questions

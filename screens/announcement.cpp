@@ -5,7 +5,10 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -21,10 +24,39 @@ void announce(QWidget *source, const QString &message)
     QAccessible::updateAccessibility(&event);
 }
 
+namespace {
+
+// A screen that opened before any screen reader asked for the program's controls was introduced
+// to no one: on Windows, Qt serves UI Automation only from a reader's first request on, and a
+// reader that is already running asks only once the first screen is there. Once a reader is
+// there (on Linux too, when one starts in the middle of a run), it hears that screen's question.
+class LateIntroduction : public QAccessible::ActivationObserver
+{
+public:
+    QPointer<QWidget> unheard;
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active || !unheard)
+            return;
+        // Queued: Qt passes events on only once the request that switched it on is answered.
+        QTimer::singleShot(0, unheard, [window = unheard] {
+            if (window && window->isActiveWindow())
+                introduce(window);
+        });
+        unheard = nullptr;
+    }
+};
+
+} // namespace
+
 // The screen readers that hear announcements (Orca 48) read no window's description as it
 // opens; those of Qt 6.4's time (Orca 43) do, and hear no announcement.
 void introduce(QWidget *window)
 {
+    static LateIntroduction late;
+    QAccessible::installActivationObserver(&late);
+    late.unheard = QAccessible::isActive() ? nullptr : window;
     announce(window, window->accessibleDescription());
 }
 
@@ -90,6 +122,15 @@ void introduce(QWidget *) { }
 namespace screens {
 
 #endif
+
+void sayAlert(QMessageBox *box)
+{
+#ifdef Q_OS_WIN
+    announce(box, box->text() + u' ' + box->informativeText());
+#else
+    Q_UNUSED(box)
+#endif
+}
 
 void showStatus(QLineEdit *box, const QString &text)
 {

@@ -6,6 +6,7 @@
 
 QT_BEGIN_NAMESPACE
 class QLineEdit;
+class QMessageBox;
 class QWidget;
 QT_END_NAMESPACE
 
@@ -19,6 +20,11 @@ void announce(QWidget *source, const QString &message);
 // Has a screen reader say the question of a \a window that has just become active, where its
 // description (the question) is not read with its title by itself.
 void introduce(QWidget *window);
+
+// Has a screen reader say the words of a message \a box that has just opened, where it does not
+// read them itself: Qt shows a message box to UI Automation as a plain window, of which Windows'
+// readers say the title and the focused button; Orca reads an alert whole.
+void sayAlert(QMessageBox *box);
 
 // Shows \a text in the output \a box, scrolled into view where the screen scrolls, and says it,
 // with the box's name («Результат: Верно»).
