@@ -10,6 +10,19 @@ add_test(NAME e2e_wine_student_run
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 set_tests_properties(e2e_wine_student_run PROPERTIES LABELS e2e TIMEOUT 600 RUN_SERIAL ON)
 
+# What a Windows screen reader is to the quiz: a UI Automation client, for the test below.
+add_executable(uia-client ${CMAKE_CURRENT_LIST_DIR}/wine/uia_client.cpp)
+set_target_properties(uia-client PROPERTIES AUTOMOC OFF)
+target_compile_options(uia-client PRIVATE -municode)
+target_link_options(uia-client PRIVATE -municode -static)
+target_link_libraries(uia-client PRIVATE quiz_flags ole32 oleaut32 uuid)
+
+add_test(NAME e2e_wine_screen_reader
+    COMMAND ${SYSTEM_PYTHON3} -m tests.e2e.test_wine_uia
+            $<TARGET_FILE:geometry-quiz> $<TARGET_FILE:uia-client>
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(e2e_wine_screen_reader PROPERTIES LABELS e2e TIMEOUT 600 RUN_SERIAL ON)
+
 add_test(NAME windows_executable_resources
     COMMAND ${SYSTEM_PYTHON3} -m tests.packaging.test_windows_resources
             ${PROJECT_BINARY_DIR}/resources $<TARGET_FILE:geometry-quiz>
