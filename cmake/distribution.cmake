@@ -52,6 +52,12 @@ else()
     set(zip_file ${PROJECT_SOURCE_DIR}/dist/${zip_name}.zip)
 endif()
 set(source_file ${PROJECT_SOURCE_DIR}/dist/geometry-quiz-${PROJECT_VERSION}-source.tar.gz)
+# configure_file() sets the newlines of the template's own lines, not of what it writes in.
+if(newlines STREQUAL CRLF)
+    foreach(part ABOUT CHOOSING CHECKING KEYS ANSWERS)
+        string(REPLACE "\n" "\r\n" QUIZ_TEACHER_${part} "${QUIZ_TEACHER_${part}}")
+    endforeach()
+endif()
 configure_file(resources/${platform}/README.txt.in ${CMAKE_BINARY_DIR}/zip-texts/README.txt
                @ONLY NEWLINE_STYLE ${newlines})
 configure_file(resources/${platform}/QT-NOTICE.txt.in ${CMAKE_BINARY_DIR}/zip-texts/QT-NOTICE.txt

@@ -94,6 +94,27 @@ class PortableProgram(unittest.TestCase):
             self.assertIn("\n  upstream_cve-2025-5992_input_range_qcolortransformation.diff\n",
                           f.read())
 
+    def test_the_readmes_check_of_the_download(self):
+        """The README's command, run as a teacher runs it beside the download, says «ЦЕЛ» of
+        the archive, and «ПОВРЕЖДЁН» of one spoilt on the way."""
+        with open(os.path.join(self.folder, "README.txt"), encoding="utf-8") as f:
+            (command,) = [line.strip() for line in f if line.strip().startswith("sha256sum ")]
+        downloads = tempfile.mkdtemp(prefix="quiz-downloads-")
+        self.addCleanup(shutil.rmtree, downloads, True)
+        for name in (ARCHIVE, os.path.join(os.path.dirname(ARCHIVE), "SHA256SUMS")):
+            shutil.copy(name, downloads)
+        russian = dict(os.environ, LC_ALL="ru_RU.UTF-8")
+        checked = subprocess.run(command.split(), cwd=downloads, env=russian,
+                                 capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        self.assertEqual(checked.stdout, f"{os.path.basename(ARCHIVE)}: ЦЕЛ\n")
+        with open(os.path.join(downloads, os.path.basename(ARCHIVE)), "ab") as spoilt:
+            spoilt.write(b"\0")
+        checked = subprocess.run(command.split(), cwd=downloads, env=russian,
+                                 capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 1)
+        self.assertIn("ПОВРЕЖДЁН", checked.stdout)
+
     def test_needs_only_what_every_desktop_has(self):
         dynamic = subprocess.run(["objdump", "-T", self.program], check=True,
                                  capture_output=True, text=True).stdout
