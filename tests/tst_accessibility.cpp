@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -411,8 +412,14 @@ void TestAccessibility::verdictsAndAnswerAreSaidAtOnce_data()
                              << QStringList{u"Результат: не верно"_s};
     QTest::addRow("76") << 3 << QStringList{u"Command1"_s} << u"76"_s
                         << QStringList{u"Результат: верно"_s};
-    // Not a number: no verdict, and the warning is an alert of its own.
-    QTest::addRow("letters") << 3 << QStringList{u"Command1"_s} << u"abc"_s << QStringList();
+    // Not a number: no verdict, and the warning is an alert of its own, whose words only a
+    // Windows reader has to be told.
+    QStringList warning;
+#ifdef Q_OS_WIN
+    warning << u"Ответ должен быть числом. Введите число цифрами, без единиц измерения, "
+               u"например\u00a012 или\u00a0%1."_s.arg(QLocale().toString(3.5));
+#endif
+    QTest::addRow("letters") << 3 << QStringList{u"Command1"_s} << u"abc"_s << warning;
 }
 
 void TestAccessibility::verdictsAndAnswerAreSaidAtOnce()
