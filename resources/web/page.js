@@ -17,11 +17,13 @@ const { wasmSize, zipName } = document.body.dataset;
 // Whether the page still stands as while loading: no message and no end of the test yet.
 let loadingShown = true;
 
-// Each word on a failure tells the student what to do, then the teacher what to fix; the
-// browser's own detail, in English as it comes, stands last, in brackets.
+// Each word on a failure tells the student what to do, then, on a line of its own, the teacher
+// what to fix; the browser's own detail, in English as it comes, ends the teacher's sentence,
+// in brackets.
 function failureWords(student, teacher, detail) {
     detail = detail ? String(detail).trim().replace(/\.+$/, "") : "";
-    return `${student} Учителю: ${teacher}` + (detail ? ` (${detail})` : "");
+    return `${student}\nУчителю: ${teacher.replace(/\.$/, "")}` + (detail ? ` (${detail})` : "")
+        + ".";
 }
 
 const newBrowsers = "Chrome, Яндекс Браузера, Edge, Firefox или Safari";
@@ -68,15 +70,15 @@ function programFailed(detail) {
     }
     say(failureWords("В тесте произошла ошибка, и он остановился. Обновите страницу (клавиша "
         + "F5), чтобы начать заново; если ошибка повторится, скажите учителю.",
-        "если обновление не помогает, откройте тест в другом браузере и сообщите об ошибке "
-        + "тому, от кого получили тест, с текстом в скобках.", detail), false);
+        "если обновление не помогает, откройте тест в другом браузере; если ошибка и там, "
+        + "перешлите текст в скобках тому, от кого получили тест.", detail), false);
 }
 
 function downloadFailed(detail) {
     say(failureWords("Тест не загрузился. Обновите страницу (клавиша F5); если тест так и не "
         + "появится, скажите учителю.",
-        `проверьте, что на сервере лежит вся папка «site» из архива ${zipName}.zip, со всеми `
-        + "файлами, и что сервер доступен.", detail), false);
+        `проверьте, что на сервере лежат все файлы папки «site» из архива ${zipName}.zip и `
+        + "что сервер доступен.", detail), false);
 }
 
 // What the program needs of a browser, each with its name for the message where it is missing.

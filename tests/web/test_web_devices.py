@@ -542,12 +542,13 @@ class PageWords(unittest.TestCase):
                 folder = self.site_copy()
                 os.remove(os.path.join(folder, missing))
                 words = self.word(self.serve(folder))
-                # The student's step first, the teacher's after, the browser's detail last.
+                # The student's step first, the teacher's on a line after it, the browser's
+                # detail in brackets before the teacher's full stop.
                 self.assertTrue(words.startswith("Тест не загрузился. Обновите страницу"), words)
-                self.assertIn("Учителю:", words)
+                self.assertIn("\nУчителю:", words)
                 self.assertIn("«site»", words)
                 self.assertNotIn("слишком стар", words)
-                self.assertTrue(words.endswith(")"), words)
+                self.assertTrue(words.endswith(").") and ". (" not in words, words)
 
     def test_a_site_that_forbids_webassembly_is_told_to_the_teacher(self):
         """A Content-Security-Policy without 'wasm-unsafe-eval': reloading cannot help."""
