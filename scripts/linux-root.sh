@@ -9,7 +9,6 @@ root=$(scripts/debian-root.sh bullseye)
 # Debian 13's source packages, for its Qt.
 newer_sources="$root/etc/apt/sources.list.d/geometry-quiz-trixie-src.list"
 if [[ ! -s "$newer_sources" ]]; then
-    rm -f "$root/etc/apt/sources.list.d/geometry-quiz-bookworm-src.list"
     sed -n 's/^deb-src \([^ ]*\) bullseye main$/deb-src \1 trixie main/p' \
         "$root/etc/apt/sources.list" >"$newer_sources"
     scripts/in-root.sh "$root" apt-get update -qq >&2
