@@ -221,8 +221,11 @@ class UiAutomation(StudentMoves, unittest.TestCase):
                             and aid.endswith(f".{object_name}"), (name, aid))
         self.assertEqual([name for _, name, _, flags in inside if "f" in flags],
                          TAB_ORDER[form][:1])
-        for _, name, _, flags in inside:
+        for kind, name, _, flags in inside:
             self.assertNotIn("o", flags, f"{name!r} is off screen")
+            self.assertIn("e", flags, f"{name!r} is disabled")
+            if kind in ("Button", "RadioButton", "CheckBox", "Edit"):
+                self.assertIn("k", flags, f"{name!r} cannot take the focus")
         # Tab, and the reader is told of each control in turn.
         for name in TAB_ORDER[form][1:]:
             self.raises(FOCUS_CHANGED, lambda: self.desktop.key("Tab"), f"Tab to {name!r}")
