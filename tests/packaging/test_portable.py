@@ -115,6 +115,26 @@ class PortableProgram(unittest.TestCase):
         self.assertEqual(checked.returncode, 1)
         self.assertIn("ПОВРЕЖДЁН", checked.stdout)
 
+    def test_the_readmes_way_round_a_stick_that_runs_nothing(self):
+        """A FAT32 stick keeps no permission to run: the program copied there cannot be run
+        itself, and the README's command, through the system's loader, still starts it (with
+        no display here, to its own words and exit code 2)."""
+        with open(os.path.join(self.folder, "README.txt"), encoding="utf-8") as f:
+            (command,) = [line.split() for line in f if line.strip().startswith("/lib64/")]
+        stick = tempfile.mkdtemp(prefix="quiz-stick-")
+        self.addCleanup(shutil.rmtree, stick, True)
+        copied = os.path.join(stick, command[1])
+        os.makedirs(os.path.dirname(copied))
+        shutil.copyfile(self.program, copied)  # the mode as FAT32 shows it: no x bit
+        env = {name: value for name, value in os.environ.items()
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        with self.assertRaises(PermissionError):
+            subprocess.run([copied], env=env, capture_output=True)
+        done = subprocess.run(command, cwd=stick, env=env, capture_output=True, text=True,
+                              timeout=30)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn("нужен графический сеанс", done.stderr)
+
     def test_needs_only_what_every_desktop_has(self):
         dynamic = subprocess.run(["objdump", "-T", self.program], check=True,
                                  capture_output=True, text=True).stdout
