@@ -53,8 +53,10 @@ function say(text, loading) {
 
 // Called by the program when the test ends: a page cannot close itself.
 window.quizEnded = function (exitCode) {
-    say(exitCode === 0 ? "Тест окончен. Эту страницу можно закрыть."
-                       : "Тест прерван из-за ошибки. Эту страницу можно закрыть.", false);
+    // Words that fit a page of its own and one a learning platform opened in place of the
+    // course's page alike.
+    const back = "Чтобы вернуться, нажмите в браузере «Назад» или закройте вкладку.";
+    say((exitCode === 0 ? "Тест окончен. " : "Тест прерван из-за ошибки. ") + back, false);
 };
 
 function programFailed(detail) {
