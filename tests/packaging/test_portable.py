@@ -76,7 +76,7 @@ class PortableProgram(unittest.TestCase):
             self.assertIn(needed, readme)
         # The one line that installs what the program needs of a system: what the runs in the
         # roots install.
-        (apt,) = [c for c in readme_commands(readme, "Для каких систем") if c.startswith("apt ")]
+        (apt,) = [c for c in readme_commands(readme, "Для администратора") if c.startswith("apt ")]
         self.assertEqual(sorted(apt.split()[2:]), sorted(LIBRARIES))
         with open(os.path.join(self.folder, "LICENSE.third-party.txt"), encoding="utf-8") as f:
             third_party = f.read()
