@@ -9,6 +9,7 @@ Usage: python3 -m tests.packaging.test_release_packages DIST_DIR VERSION   (afte
 """
 
 import os
+import re
 import sys
 import unittest
 
@@ -24,6 +25,18 @@ LANG=C.UTF-8 autopkgtest --no-built-binaries /tmp/source -- null
 """
 
 
+def readme_choice():
+    """The teachers' READMEs' way to the file: the commands that name the architecture and the
+    release, and which Debian each release name is."""
+    with open(os.path.join(os.path.dirname(__file__), "..", "..", "resources", "teacher",
+                           "choosing.txt"), encoding="utf-8") as f:
+        text = " ".join(f.read().split())
+    architecture = re.search(r"команда (dpkg --print-architecture)", text)[1]
+    release = re.search(r"команда (grep VERSION_CODENAME /etc/os-release)", text)[1]
+    numbers = dict(re.findall(r"(\w+)\s—(?: это)? Debian (\d+)", text))
+    return architecture.split(), release.split(), numbers
+
+
 class ReleasePackages(unittest.TestCase):
     def in_root(self, root, *command):
         return roots.run(root, *command)
@@ -36,7 +49,13 @@ class ReleasePackages(unittest.TestCase):
         for release, number in RELEASES.items():
             with self.subTest(release=release):
                 root = roots.plain_copy(self, release)
-                deb = f"/src/{DIST}/geometry-quiz_{VERSION}+deb{number}_amd64.deb"
+                # The file the READMEs' commands choose for this system.
+                architecture, codename, numbers = readme_choice()
+                arch = self.assert_ran(self.in_root(root, *architecture)).strip()
+                named = self.assert_ran(self.in_root(root, *codename)).strip()
+                self.assertEqual(named, f"VERSION_CODENAME={release}")
+                self.assertEqual((numbers.get(release), arch), (str(number), "amd64"))
+                deb = f"/src/{DIST}/geometry-quiz_{VERSION}+deb{number}_{arch}.deb"
                 self.assert_ran(self.in_root(root, "apt-get", "update", "-qq"))
                 self.assert_ran(self.in_root(root, "apt-get", "install", "-y", "-qq", deb))
                 installed = self.assert_ran(self.in_root(
