@@ -38,12 +38,57 @@ bool hasTouchScreen()
     });
 }
 
+// A screen's window as a screen reader walks it: its widgets, then the objects of its own that
+// speak for it and name it as their parent (the notice a verdict appears in, on Qt 6.4).
+class AccessibleScreenWindow : public QAccessibleWidget
+{
+public:
+    explicit AccessibleScreenWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override
+    {
+        return QAccessibleWidget::childCount() + int(speakers().size());
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const QList<QAccessibleInterface *> others = speakers();
+        return index - widgets < others.size() ? others.at(index - widgets) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (const int widget = QAccessibleWidget::indexOfChild(child); widget >= 0)
+            return widget;
+        const QList<QAccessibleInterface *> others = speakers();
+        const auto found = std::find(others.begin(), others.end(), child);
+        return found == others.end() ? -1
+                                     : QAccessibleWidget::childCount() + int(found - others.begin());
+    }
+
+private:
+    QList<QAccessibleInterface *> speakers() const
+    {
+        QList<QAccessibleInterface *> found;
+        for (QObject *child : widget()->children()) {
+            if (child->isWidgetType())
+                continue;
+            if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child))
+                found << accessible;
+        }
+        return found;
+    }
+};
+
 } // namespace
 
 QAccessibleInterface *accessibleScreenWindow(const QString &className, QObject *object)
 {
     if (className == QLatin1StringView(ScreenWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        return new AccessibleScreenWindow(static_cast<QWidget *>(object));
     return nullptr;
 }
 

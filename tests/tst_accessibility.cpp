@@ -73,11 +73,16 @@ void clickAndListen(const screens::Screen &screen, const QString &name)
     control<QAbstractButton>(screen, name)->click();
     QAccessible::installUpdateHandler(nullptr);
 #else
+    // Found as a screen reader walks the tree: among the window's children, naming it as its
+    // parent.
     const auto notification = [&screen]() -> QAccessibleInterface * {
-        for (QObject *child : screen.window()->children()) {
-            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(child);
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(screen.window());
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface *accessible = window->child(i);
             if (accessible && accessible->role() == QAccessible::Notification)
-                return accessible;
+                return accessible->parent() == window && window->indexOfChild(accessible) == i
+                        ? accessible
+                        : nullptr;
         }
         return nullptr;
     };
