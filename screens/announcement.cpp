@@ -69,10 +69,11 @@ namespace {
 // made at its first message, that appears anew with each.
 class Notice : public QObject
 {
-    // For findChild().
-    Q_OBJECT
 public:
-    using QObject::QObject;
+    // Found again among the window's children by this name.
+    static constexpr QLatin1StringView name{"quiz-notice"};
+
+    explicit Notice(QObject *window) : QObject(window) { setObjectName(name); }
     QString message;
 };
 
@@ -101,7 +102,8 @@ public:
 void announce(QWidget *source, const QString &message)
 {
     QWidget *window = source->window();
-    auto *notice = window->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *notice = static_cast<Notice *>(
+            window->findChild<QObject *>(Notice::name, Qt::FindDirectChildrenOnly));
     if (!notice) {
         notice = new Notice(window);
         QAccessible::registerAccessibleInterface(new AccessibleNotice(notice));
@@ -114,12 +116,6 @@ void announce(QWidget *source, const QString &message)
 // The screen readers of Qt 6.4's time read a window's description (its question) with its
 // title as it opens.
 void introduce(QWidget *) { }
-
-} // namespace screens
-
-#    include "announcement.moc"
-
-namespace screens {
 
 #endif
 
