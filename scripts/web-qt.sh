@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(emscripten nodejs chromium python3 python3-websocket python3-pil ninja-build cmake dpkg-dev
-          qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation zip git patch
+          qt6-base-dev-tools qt6-base-dev qt6-translations-l10n fonts-liberation zip git quilt
           python3-fonttools)
 scripts/apt-install.sh "${packages[@]}"
 
@@ -33,18 +33,16 @@ cmake_options=(-DCMAKE_TOOLCHAIN_FILE="$EMSDK/upstream/emscripten/cmake/Modules/
 build_environment=()
 # The page downloads the whole program: Qt's built-in fallback faces (DejaVu, Vera; 0.56 MB
 # compressed) are left out, since the program draws with faces of its own, as on the desktop.
-# The web platform's patches (scripts/qt-wasm/, one a concern, each with its reasons), applied
-# in the order of their series; named by the hash of them all, so that a change to any builds a
-# new Qt.
+# The web platform's patches (scripts/qt-wasm/, a quilt series, one a concern, each with its
+# reasons), applied by quilt with no fuzz, so that a patch that no longer fits its Qt fails the
+# build; named by the hash of them all, so that a change to any builds a new Qt.
 patches=$PWD/scripts/qt-wasm
 series_hash=$(cd "$patches" && cat series $(cat series) | sha256sum | cut -c1-12)
-source_change="$qt_unused_sources; leave out the wasm platform's fallback faces; apply the $series_hash series of scripts/qt-wasm"
+source_change="$qt_unused_sources; leave out the wasm platform's fallback faces; quilt push -a --fuzz=0 of the $series_hash series of scripts/qt-wasm"
 change_source() {
     sed -i '/src\/3rdparty\/wasm\/.*\.ttf"$/d' "$1/src/plugins/platforms/wasm/CMakeLists.txt"
-    local patch
-    while read -r patch; do
-        patch -d "$1" -p1 --forward --quiet <"$patches/$patch"
-    done <"$patches/series"
+    (cd "$1" && QUILT_PATCHES="$patches" QUILT_PC=.pc-quiz quilt --quiltrc /dev/null push -a \
+        --fuzz=0 -q && rm -rf .pc-quiz)
 }
 compiler=$(emcc --version | sed -n 1p)
 build_static_qt
