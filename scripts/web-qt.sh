@@ -27,6 +27,12 @@ configure_options=(
     -no-zstd -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-vulkan -no-feature-gif -no-feature-ico
     -no-feature-sessionmanager -no-feature-mimetype-database "${qt_unused_features[@]}"
+    # The page downloads whatever Qt's factories can reach (the accessible wrapper of every
+    # kind of widget, each style): the kinds of widget the quiz never shows go too.
+    -no-feature-completer -no-feature-combobox -no-feature-spinbox -no-feature-datetimeedit
+    -no-feature-calendarwidget -no-feature-tabbar -no-feature-tabwidget -no-feature-toolbar
+    -no-feature-mainwindow -no-feature-menubar -no-feature-progressbar
+    -no-feature-filedialog -no-feature-fontdialog -no-feature-inputdialog -no-feature-textedit
 )
 cmake_options=(-DCMAKE_TOOLCHAIN_FILE="$EMSDK/upstream/emscripten/cmake/Modules/Platform/Emscripten.cmake"
                -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake")
@@ -41,8 +47,9 @@ series_hash=$(cd "$patches" && cat series $(cat series) | sha256sum | cut -c1-12
 source_change="$qt_unused_sources; leave out the wasm platform's fallback faces; quilt push -a --fuzz=0 of the $series_hash series of scripts/qt-wasm"
 change_source() {
     sed -i '/src\/3rdparty\/wasm\/.*\.ttf"$/d' "$1/src/plugins/platforms/wasm/CMakeLists.txt"
+    # What quilt says goes to standard error: standard output names the Qt built.
     (cd "$1" && QUILT_PATCHES="$patches" QUILT_PC=.pc-quiz quilt --quiltrc /dev/null push -a \
-        --fuzz=0 -q && rm -rf .pc-quiz)
+        --fuzz=0 -q && rm -rf .pc-quiz) >&2
 }
 compiler=$(emcc --version | sed -n 1p)
 build_static_qt
