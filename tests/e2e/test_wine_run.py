@@ -3,39 +3,20 @@
 """The Windows program, geometry-quiz.exe, under Wine in Xvfb, driven as a student would.
 Usage: test_wine_run.py EXECUTABLE."""
 
-import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 
 from tests.e2e.controls import FORM3
-from tests.e2e.desktop import Desktop
 from tests.e2e.runs import StudentMoves
+from tests.e2e.wine import WineDesktop
 
 EXECUTABLE = None
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-class WineRuns(StudentMoves, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.scratch = tempfile.mkdtemp(prefix="quiz-wine-")
-        cls.prefix = os.path.join(cls.scratch, "prefix")
-        subprocess.run([os.path.join(HERE, "..", "wine", "new-prefix.sh"), cls.prefix], check=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=cls.prefix),
-                       check=False)
-        shutil.rmtree(cls.scratch, ignore_errors=True)
-
+class WineRuns(WineDesktop, StudentMoves, unittest.TestCase):
     def setUp(self):
-        self.desktop = Desktop()
-        self.addCleanup(self.desktop.close)
-        self.env = dict(self.desktop.env, WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                        LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
+        super().setUp()
         self.program = None
         self.addCleanup(self._stop)
 

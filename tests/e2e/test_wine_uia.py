@@ -14,19 +14,17 @@ Automation, MSAA. Usage: test_wine_uia.py EXECUTABLE CLIENT."""
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import unittest
 
 from tests.e2e.controls import FORM1, FORM2, FORM3
-from tests.e2e.desktop import Desktop, Timeout, wait_until
+from tests.e2e.desktop import Timeout, wait_until
 from tests.e2e.runs import StudentMoves
+from tests.e2e.wine import WineDesktop
 
 EXECUTABLE = CLIENT = None
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 CONTROL_TYPES = {50000: "Button", 50002: "CheckBox", 50004: "Edit", 50006: "Image",
                  50013: "RadioButton", 50020: "Text", 50026: "Group", 50032: "Window"}
@@ -144,26 +142,9 @@ class UiaClient:
             self.process.wait(timeout=30)
 
 
-class UiAutomation(StudentMoves, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.scratch = tempfile.mkdtemp(prefix="quiz-uia-")
-        cls.prefix = os.path.join(cls.scratch, "prefix")
-        subprocess.run([os.path.join(HERE, "..", "wine", "new-prefix.sh"), cls.prefix], check=True)
-
-    @classmethod
-    def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=cls.prefix),
-                       check=False)
-        shutil.rmtree(cls.scratch, ignore_errors=True)
-
+class UiAutomation(WineDesktop, StudentMoves, unittest.TestCase):
     def setUp(self):
-        self.desktop = Desktop()
-        self.addCleanup(self.desktop.close)
-        self.env = dict(self.desktop.env, WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                        LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
-        self.addCleanup(subprocess.run, ["wineserver", "-w"], env=self.env, check=False,
-                        timeout=60)
+        super().setUp()
         # The reader runs before the quiz starts, as NVDA does on a blind student's computer.
         self.client = UiaClient(self.env)
         self.addCleanup(self.client.close)
