@@ -33,6 +33,8 @@ namespace {
 class LateIntroduction : public QAccessible::ActivationObserver
 {
 public:
+    LateIntroduction() { QAccessible::installActivationObserver(this); }
+
     QPointer<QWidget> unheard;
 
     void accessibilityActiveChanged(bool active) override
@@ -55,7 +57,6 @@ public:
 void introduce(QWidget *window)
 {
     static LateIntroduction late;
-    QAccessible::installActivationObserver(&late);
     late.unheard = QAccessible::isActive() ? nullptr : window;
     announce(window, window->accessibleDescription());
 }
