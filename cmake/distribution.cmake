@@ -54,7 +54,7 @@ endif()
 set(source_file ${PROJECT_SOURCE_DIR}/dist/geometry-quiz-${PROJECT_VERSION}-source.tar.gz)
 # configure_file() sets the newlines of the template's own lines, not of what it writes in.
 if(newlines STREQUAL CRLF)
-    foreach(part ABOUT CHOOSING CHECKING KEYS ANSWERS)
+    foreach(part ${QUIZ_TEACHER_PARTS})
         string(REPLACE "\n" "\r\n" QUIZ_TEACHER_${part} "${QUIZ_TEACHER_${part}}")
     endforeach()
 endif()
